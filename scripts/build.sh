@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds KORVEL into build/ and sets up the private demo installation in
+# .demo/: the front-ends, korvel, the demo tools and the help texts under
+# .demo/prefix, and a settings file found through .demo/config.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+prefix="$root/.demo/prefix"
+jobs=$(nproc 2>/dev/null || echo 2)
+
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
+cmake --build "$root/build" -j"$jobs"
+cmake --install "$root/build" >/dev/null
+
+mkdir -p "$root/.demo/config" "$root/.demo/work"
+cat > "$root/.demo/config/korvel.inf" <<INF
+BINDIR $prefix/libexec/korvel
+HELPDIR $prefix/share/korvel/help
+GHOSTVIEW /usr/bin/gv
+INF
+echo "build: demo installation in $prefix"

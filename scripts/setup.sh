@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages KORVEL needs to build, test and run, skipping
+# what is already present.
+set -euo pipefail
+
+PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev            # Qt 6 Widgets, PrintSupport, Test, offscreen platform
+  libgtest-dev googletest # GoogleTest
+  clang libclang-rt-14-dev # libFuzzer and the sanitizer runtimes
+  gv ghostscript          # the PostScript viewer and its interpreter
+  poppler-utils           # pdftotext, for the printing tests
+  xvfb xauth              # screenshots under a virtual display
+  fonts-dejavu-core
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: every package is present"
+  exit 0
+fi
+
+echo "setup: installing ${missing[*]}"
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

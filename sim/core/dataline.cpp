@@ -1,0 +1,72 @@
+#include "core/dataline.h"
+
+#include <cstdarg>
+#include <cstring>
+
+namespace korvel {
+
+int ReadDataLine(std::FILE* file, char* buf, std::size_t size) {
+  std::size_t n = 0;
+  for (;;) {
+    int c = std::fgetc(file);
+    if (c == EOF) {
+      if (size > 0) buf[n < size ? n : size - 1] = '\0';
+      return -1;
+    }
+    if (c == '\n') break;
+    if (n + 1 < size) buf[n++] = static_cast<char>(c);
+  }
+  if (n > 0 && buf[n - 1] == '\r') --n;
+  buf[n] = '\0';
+  return static_cast<int>(n);
+}
+
+void ParseFlag(const char* text, uint8_t& flag) {
+  if (std::strchr(text, 't') || std::strchr(text, 'T')) {
+    flag = 1;
+  } else if (std::strchr(text, 'f') || std::strchr(text, 'F')) {
+    flag = 0;
+  }
+}
+
+const char* ValueText(const char* line) {
+  return std::strlen(line) > kValueColumn ? line + kValueColumn : nullptr;
+}
+
+std::string BaseNameOf(const std::string& path) {
+  return path.substr(0, path.find('.'));
+}
+
+std::string FormatReal(float value) { return strformat("%.7g", static_cast<double>(value)); }
+
+std::string FormatInt(int32_t value) { return strformat("%d", value); }
+
+static void vappendf(std::string& out, const char* format, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  int n = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  if (n <= 0) return;
+  std::size_t old = out.size();
+  out.resize(old + static_cast<std::size_t>(n) + 1);
+  std::vsnprintf(out.data() + old, static_cast<std::size_t>(n) + 1, format, args);
+  out.resize(old + static_cast<std::size_t>(n));
+}
+
+void appendf(std::string& out, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  vappendf(out, format, args);
+  va_end(args);
+}
+
+std::string strformat(const char* format, ...) {
+  std::string out;
+  va_list args;
+  va_start(args, format);
+  vappendf(out, format, args);
+  va_end(args);
+  return out;
+}
+
+}  // namespace korvel

@@ -1,0 +1,130 @@
+// A window of the control model: its controls and actions by name, its menus
+// and tool bar, its caption, size and visibility.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/forms/controls.h"
+
+namespace korvel::forms {
+
+class Action {
+ public:
+  Action(Form& form, std::string name) : form_(form), name_(std::move(name)) {}
+  const std::string& name() const { return name_; }
+  const std::string& caption() const { return caption_; }
+  const std::string& hint() const { return hint_; }
+  const std::string& shortcut() const { return shortcut_; }
+  bool enabled() const { return enabled_; }
+  // The platform's standard cut, copy or paste on the focused edit box.
+  enum class Standard { None, Cut, Copy, Paste };
+  Standard standard() const { return standard_; }
+
+  Action& setCaption(std::string caption);
+  Action& setHint(std::string hint);
+  Action& setShortcut(std::string shortcut);
+  Action& setStandard(Standard s) { standard_ = s; return *this; }
+  void setEnabled(bool enabled);
+
+  Handler onExecute;
+  // Runs the handler when the action is enabled.
+  void execute() { if (enabled_ && onExecute) onExecute(); }
+
+ private:
+  Form& form_;
+  std::string name_, caption_, hint_, shortcut_;
+  bool enabled_ = true;
+  Standard standard_ = Standard::None;
+};
+
+struct Menu {
+  std::string caption;
+  std::vector<std::string> actions;  // action names; "-" is a separator
+};
+
+class FormObserver {
+ public:
+  virtual ~FormObserver() = default;
+  virtual void controlChanged(Control& control) = 0;
+  virtual void actionChanged(Action& action) = 0;
+  // Caption, size, colour or visibility of the window itself.
+  virtual void windowChanged(Form& form) = 0;
+};
+
+class Form {
+ public:
+  explicit Form(std::string name) : name_(std::move(name)) {}
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+  virtual ~Form() = default;
+
+  const std::string& name() const { return name_; }
+
+  template <class T>
+  T& add(const std::string& name) {
+    if (find(name)) throw std::logic_error("duplicate control " + name);
+    auto control = std::make_unique<T>(*this, name);
+    T& ref = *control;
+    controls_.push_back(std::move(control));
+    return ref;
+  }
+  Control* find(const std::string& name) const;
+  template <class T>
+  T& get(const std::string& name) const {
+    T* c = dynamic_cast<T*>(find(name));
+    if (!c) throw std::logic_error("no control " + name);
+    return *c;
+  }
+  const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+
+  Action& addAction(const std::string& name, const std::string& caption, const std::string& hint = "",
+                    const std::string& shortcut = "");
+  Action* findAction(const std::string& name) const;
+  Action& action(const std::string& name) const;
+  const std::vector<std::unique_ptr<Action>>& actions() const { return actions_; }
+
+  std::vector<Menu>& menus() { return menus_; }
+  const std::vector<Menu>& menus() const { return menus_; }
+  std::vector<std::string>& toolBar() { return toolBar_; }
+  const std::vector<std::string>& toolBar() const { return toolBar_; }
+
+  const std::string& caption() const { return caption_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  unsigned color() const { return color_; }
+  bool showing() const { return showing_; }
+  // Main windows keep their rows in a vertically scrolling box.
+  bool scrolling() const { return scrolling_; }
+
+  void setCaption(const std::string& caption);
+  void setSize(int width, int height);
+  void setColor(unsigned rgb);
+  void setScrolling(bool scrolling) { scrolling_ = scrolling; }
+
+  // Shows the window without modality.
+  void show();
+  // Closes the window unless closeQuery says it must stay; true when closed.
+  bool close();
+  // Asked before the window closes; false keeps it open.
+  std::function<bool()> closeQuery;
+
+  void setObserver(FormObserver* observer) { observer_ = observer; }
+  FormObserver* observer() const { return observer_; }
+
+ private:
+  std::string name_, caption_;
+  int width_ = 400, height_ = 300;
+  unsigned color_ = 0xF0F0F0;
+  bool showing_ = false, scrolling_ = false;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<std::unique_ptr<Action>> actions_;
+  std::vector<Menu> menus_;
+  std::vector<std::string> toolBar_;
+  FormObserver* observer_ = nullptr;
+};
+
+}  // namespace korvel::forms

@@ -1,0 +1,449 @@
+#include "core/mainform.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "core/commands.h"
+#include "core/dataline.h"
+#include "core/helpwin.h"
+#include "core/histwin.h"
+#include "core/lineshapes.h"
+#include "core/printwin.h"
+#include "core/safesave.h"
+#include "core/summary.h"
+#include "core/summarywin.h"
+
+namespace korvel {
+
+namespace {
+
+bool FileExists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+std::string CurrentFolder() {
+  char buf[4096];
+  return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string(".");
+}
+
+// Head rows: Help buttons at 8, check boxes beside them.
+constexpr int kHelpLeft = 8;
+constexpr int kCheckLeft = 56;
+
+}  // namespace
+
+TForm1Base::TForm1Base(const ProgramInfo& program, Environment& env)
+    : forms::Form("Form1"),
+      JobTitleBox(add<forms::Edit>("JobTitleBox")),
+      BasenameBox(add<forms::Edit>("BasenameBox")),
+      EchoDataCheckBox(add<forms::CheckBox>("EchoDataCheckBox")),
+      VerboseCheckBox(add<forms::CheckBox>("VerboseCheckBox")),
+      DebugCheckBox(add<forms::CheckBox>("DebugCheckBox")),
+      program_(program),
+      env_(env),
+      ctx_{*this, env.dialogs, FormChanged} {
+  setScrolling(true);
+  setCaption(program.caption);
+  setSize(720, 600);
+
+  auto& titleLabel = add<forms::Label>("JobTitleLabel");
+  titleLabel.setCaption("Job Title:");
+  titleLabel.setGeometry(kHelpLeft, 0, 80, 16);
+  JobTitleBox.setGeometry(96, 0, 450, 21);
+  JobTitleBox.onExit = [this] { JobTitleReadExecute(); };
+
+  auto& baseLabel = add<forms::Label>("BasenameLabel");
+  baseLabel.setCaption("Basename:");
+  baseLabel.setGeometry(kHelpLeft, 0, 80, 16);
+  BasenameBox.setGeometry(96, 0, 250, 21);
+  BasenameBox.onExit = [this] { BaseNameReadExecute(); };
+
+  struct HeadRow {
+    const char* help;
+    forms::CheckBox* box;
+    const char* caption;
+    uint8_t* flag;
+  };
+  for (const HeadRow& row : {HeadRow{"EchoDataHelpButton", &EchoDataCheckBox, "Echo input data to output *.stt file?", &EchoData},
+                             HeadRow{"VerboseHelpButton", &VerboseCheckBox, "Report progress of the run to the screen?", &Verbose},
+                             HeadRow{"DebugHelpButton", &DebugCheckBox, "Write debug data to the output *.stt file?", &Debug}}) {
+    auto& help = add<forms::Button>(row.help);
+    help.setCaption("Help");
+    help.setGeometry(kHelpLeft, 0, 40, 16);
+    row.box->setCaption(row.caption);
+    row.box->setGeometry(kCheckLeft, 0, 400, 17);
+    forms::CheckBox* box = row.box;
+    uint8_t* flag = row.flag;
+    row.box->onClick = [this, box, flag] { ReadCheckBox(ctx_, *box, *flag); };
+  }
+}
+
+TForm1Base::~TForm1Base() = default;
+
+void TForm1Base::Init(std::vector<ResultAction> resultActions, std::vector<HelpTopic> topics) {
+  results_ = std::move(resultActions);
+  BuildActions();
+  help_ = std::make_unique<THelpWindow>(program_, env_, HelpTitle, locations.HelpDir);
+  summary_ = std::make_unique<TSummaryForm>(program_, env_);
+  print_ = std::make_unique<TPrintWindow>(program_, env_);
+  if (program_.histProgram) {
+    hist_ = std::make_unique<THistWindow>(program_, env_);
+    hist_->openHelp = [this](const char* title, const std::string& file) { OpenHelp(title, file.c_str()); };
+    hist_->plotContext = [this] {
+      HistPlotContext c;
+      c.BaseName = BaseName;
+      c.BinDir = locations.BinDir;
+      c.GhostViewPath = locations.GhostViewPath;
+      const HistKindSpec* spec = HistKindSpecFor(HistKind);
+      c.extension = spec ? spec->extension : "";
+      return c;
+    };
+  }
+  topics.insert(topics.begin(), {HelpTopic{"EchoDataHelpButton", "Echo Input Data Flag", "HelpEchoData.txt"},
+                                 HelpTopic{"VerboseHelpButton", "Report Progress Flag", "HelpVerbose.txt"},
+                                 HelpTopic{"DebugHelpButton", "Debug Flag", "HelpDebug.txt"}});
+  WireHelp(topics);
+  closeQuery = [this] { return !ConfirmSaveIfModified(); };
+  FormChanged = false;
+  setdefaults();
+}
+
+void TForm1Base::BuildActions() {
+  struct Row {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    const char* shortcut;
+    void (TForm1Base::*handler)();
+  };
+  static const Row kFile[] = {
+      {"FileNew", "&New", "Create new data file", "Ctrl+N", &TForm1Base::FileNewExecute},
+      {"FileOpen", "&Open", "Open an existing data file", "Ctrl+O", &TForm1Base::FileOpenExecute},
+      {"FileSave", "&Save", "Save the current data file", "Ctrl+S", &TForm1Base::FileSaveExecute},
+      {"FileSaveAs", "Save &As", "Save current data file under a new name", "", &TForm1Base::FileSaveAsExecute},
+      {"FilePrintSetup", "P&rinter Setup", "Setup printer", "", &TForm1Base::FilePrintSetupExecute},
+      {"FilePrint", "&Print", "Print the current data file", "Ctrl+P", &TForm1Base::FilePrintExecute},
+      {"FileExit", "E&xit", "Quit", "", &TForm1Base::FileExitExecute},
+  };
+  forms::Menu file{"&File", {}};
+  for (const Row& r : kFile) {
+    auto& a = addAction(r.name, r.caption, r.hint, r.shortcut);
+    auto handler = r.handler;
+    a.onExecute = [this, handler] { (this->*handler)(); };
+    a.setEnabled(false);
+    file.actions.push_back(r.name);
+  }
+  file.actions.insert(file.actions.end() - 1, "-");
+
+  forms::Menu edit{"&Edit", {"EditCut1", "EditCopy1", "EditPaste1"}};
+  addAction("EditCut1", "Cu&t", "Cut", "Ctrl+X").setStandard(forms::Action::Standard::Cut);
+  addAction("EditCopy1", "&Copy", "Copy", "Ctrl+C").setStandard(forms::Action::Standard::Copy);
+  addAction("EditPaste1", "&Paste", "Paste", "Ctrl+V").setStandard(forms::Action::Standard::Paste);
+
+  std::string engine = program_.engine;
+  std::string runName = "Run" + std::string(1, static_cast<char>(engine[0] - 'a' + 'A')) + engine.substr(1);
+  auto& run = addAction(runName, "&Run", "Run " + engine + " on current data file");
+  run.onExecute = [this] { RunExecute(); };
+  run.setEnabled(false);
+  forms::Menu runMenu{"&Run", {runName}};
+
+  forms::Menu resultsMenu{"Re&sults", {}};
+  forms::Menu histMenu{"&Histograms", {}};
+  for (const ResultAction& r : results_) {
+    auto& a = addAction(r.name, r.caption, r.hint);
+    a.setEnabled(false);
+    const ResultAction* row = &r;
+    if (r.kind == ResultKind::Histogram) {
+      a.onExecute = [this, row] { ViewHistExecute(*row); };
+      histMenu.actions.push_back(r.name);
+    } else {
+      if (r.kind == ResultKind::Summary)
+        a.onExecute = [this] { ViewSummaryExecute(); };
+      else
+        a.onExecute = [this, row] { ViewResultExecute(*row); };
+      resultsMenu.actions.push_back(r.name);
+    }
+  }
+
+  auto& about = addAction("HelpAbout", "&About", "Show program name and version number");
+  aboutTitle_ = "About " + std::string(program_.engineCaps);
+  about.onExecute = [this] { OpenHelp(aboutTitle_.c_str(), "HelpAbout.txt"); };
+  about.setEnabled(false);
+  auto& doc = addAction("HelpGenDoc", "&Documentation", "Show general program documentation");
+  docTitle_ = std::string(program_.engineCaps) + " Description";
+  doc.onExecute = [this] { OpenHelp(docTitle_.c_str(), "HelpDoc.txt"); };
+  doc.setEnabled(false);
+  forms::Menu helpMenu{"He&lp", {"HelpAbout", "HelpGenDoc"}};
+
+  menus() = {file, edit, runMenu, resultsMenu};
+  if (program_.histProgram) menus().push_back(histMenu);
+  menus().push_back(helpMenu);
+
+  toolBar() = {"FileNew", "FileOpen", "FileSave", "FileSaveAs", "FilePrint", runName};
+  for (const ResultAction& r : results_)
+    if (r.kind != ResultKind::Histogram) toolBar().push_back(r.name);
+  toolBar().push_back("HelpGenDoc");
+}
+
+void TForm1Base::WireHelp(const std::vector<HelpTopic>& topics) {
+  for (const HelpTopic& t : topics) {
+    auto* button = dynamic_cast<forms::Button*>(find(t.button));
+    if (!button) continue;
+    HelpTopic topic = t;
+    button->onClick = [this, topic] { OpenHelp(topic.title, topic.file); };
+  }
+}
+
+int TForm1Base::LayoutHeadRows() {
+  get<forms::Label>("JobTitleLabel").setTop(10);
+  JobTitleBox.setTop(7);
+  get<forms::Label>("BasenameLabel").setTop(38);
+  BasenameBox.setTop(35);
+  int top = 66;
+  for (const char* help : {"EchoDataHelpButton", "VerboseHelpButton", "DebugHelpButton"}) {
+    get<forms::Button>(help).setTop(top);
+    top += 24;
+  }
+  EchoDataCheckBox.setTop(66);
+  VerboseCheckBox.setTop(90);
+  DebugCheckBox.setTop(114);
+  return 114;
+}
+
+void TForm1Base::ShowError(const std::string& text) { env_.dialogs.showError(text); }
+
+bool TForm1Base::Ask(const std::string& text, bool warning) { return env_.dialogs.askRevise(text, warning); }
+
+void TForm1Base::setdefaults() {
+  if (!firstReset_) {
+    if (ConfirmSaveIfModified()) {
+      NewCancelled = true;
+      return;
+    }
+  }
+  firstReset_ = false;
+  NewCancelled = false;
+  HelpTitle = nullptr;
+  locations = Locations{};
+  JobTitle = program_.defaultJobTitle;
+  BaseName = program_.defaultBaseName;
+  DataFileName = BaseName + ".dat";
+  JobTitleBox.setText(JobTitle);
+  BasenameBox.setText(BaseName);
+  EchoData = 1;
+  Verbose = program_.verboseDefault ? 1 : 0;
+  Debug = 0;
+  ShowFlag(EchoDataCheckBox, EchoData);
+  ShowFlag(VerboseCheckBox, Verbose);
+  ShowFlag(DebugCheckBox, Debug);
+  SetRecordDefaults();
+  EnableResultActions();
+  locations = program_.readsSettings ? ReadSettings(env_.style, program_, env_.dialogs)
+                                     : FixedLocations(env_.style, program_);
+  LayoutRows();
+  UpdateDependentControls();
+  FormChanged = false;
+}
+
+void TForm1Base::EnableResultActions() {
+  for (const char* name : {"FileNew", "FileOpen", "FileSave", "FileSaveAs", "FilePrintSetup", "FilePrint", "FileExit",
+                           "HelpAbout", "HelpGenDoc"}) {
+    if (auto* a = findAction(name)) a->setEnabled(true);
+  }
+  for (const auto& m : menus()) {
+    if (m.caption == "&Run")
+      for (const auto& name : m.actions) action(name).setEnabled(true);
+  }
+  for (const ResultAction& r : results_) action(r.name).setEnabled(FileExists(BaseName + r.extension));
+}
+
+void TForm1Base::JobTitleReadExecute() {
+  if (JobTitleBox.text() != JobTitle) {
+    JobTitle = JobTitleBox.text();
+    FormChanged = true;
+  }
+}
+
+void TForm1Base::BaseNameReadExecute() {
+  if (BasenameBox.text() != BaseName) {
+    BaseName = BasenameBox.text();
+    DataFileName = BaseName + ".dat";
+    if (program_.baseNameEnablesResults) EnableResultActions();
+    FormChanged = true;
+  }
+}
+
+void TForm1Base::ReadAllEdits() {
+  JobTitleReadExecute();
+  BaseNameReadExecute();
+  ReadProgramEdits();
+}
+
+bool TForm1Base::ConfirmSaveIfModified() {
+  ReadAllEdits();
+  if (!FormChanged) return false;
+  switch (env_.dialogs.askSave()) {
+    case SaveAnswer::Yes:
+      if (CheckBeforeRun()) return true;
+      CreateRunFileExecute();
+      return false;
+    case SaveAnswer::No:
+      return false;
+    case SaveAnswer::Cancel:
+      return true;
+  }
+  return true;
+}
+
+static FileDialogSpec DataFileDialog(const ProgramInfo& program, const char* title) {
+  if (program.plainFileDialogs) return {"", "Data files|*.dat|All files|*.*", "dat"};
+  return {title, "Data files (*.dat)|*.dat|All files (*.*)|*.*", "dat"};
+}
+
+void TForm1Base::FileOpenExecute() {
+  setdefaults();
+  if (NewCancelled) {
+    NewCancelled = false;
+    return;
+  }
+  auto path = env_.dialogs.openFileName(DataFileDialog(program_, "Open file"));
+  if (!path) return;
+  DataFileName = *path;
+  ReadDataFile();
+  FormChanged = false;
+  EnableResultActions();
+}
+
+void TForm1Base::FileSaveExecute() {
+  ReadAllEdits();
+  if (!CheckBeforeRun()) CreateRunFileExecute();
+}
+
+void TForm1Base::FileSaveAsExecute() {
+  auto path = env_.dialogs.saveFileName(DataFileDialog(program_, "Save file"), DataFileName, CurrentFolder());
+  if (!path) return;
+  DataFileName = *path;
+  BaseName = BaseNameOf(DataFileName);
+  BasenameBox.setText(BaseName);
+  ReadAllEdits();
+  if (!CheckBeforeRun()) CreateRunFileExecute();
+}
+
+void TForm1Base::FilePrintSetupExecute() { env_.dialogs.printerSetup(); }
+
+void TForm1Base::FileExitExecute() { close(); }
+
+void TForm1Base::ReadDataFile() {
+  std::FILE* f = std::fopen(DataFileName.c_str(), "r");
+  if (!f) {
+    ShowError("Unable to open " + DataFileName + ". Please check path and that the file exists.");
+    return;
+  }
+  BaseName = BaseNameOf(DataFileName);
+  BasenameBox.setText(BaseName);
+  DataReader r(f, env_.dialogs);
+  if (!r.next("Input file is empty. Using defaults.")) return;
+  JobTitle = r.line();
+  JobTitleBox.setText(JobTitle);
+  ReadHead(r);
+  if (!r.stopped()) ReadProgramLines(r);
+}
+
+void TForm1Base::ReadHead(DataReader& r) {
+  if (!ReadFlagLine(r, "Input file ends before 'echo data' flag. Using defaults for remainder of data.", EchoData,
+                    &EchoDataCheckBox))
+    return;
+  if (!ReadFlagLine(r, "Input file ends before 'report progress' flag. Using defaults for remainder of data.",
+                    Verbose, &VerboseCheckBox))
+    return;
+  ReadFlagLine(r, "Input file ends before 'dump debug' flag. Using defaults for remainder of data.", Debug,
+               &DebugCheckBox);
+}
+
+void TForm1Base::WriteHead(std::string& out) {
+  appendf(out, "%s\n", JobTitle.c_str());
+  appendf(out, program_.echoLabel, FlagChar(EchoData));
+  appendf(out, program_.verboseLabel, FlagChar(Verbose));
+  appendf(out, program_.debugLabel, FlagChar(Debug));
+}
+
+std::string TForm1Base::DataFileText() {
+  std::string out;
+  WriteHead(out);
+  WriteProgramLines(out);
+  return out;
+}
+
+bool TForm1Base::CreateRunFileExecute() {
+  if (!SafeSave(DataFileName, DataFileText())) {
+    ShowError("Unable to open " + DataFileName + " to write output data file. Check your available disk space.");
+    return false;
+  }
+  FormChanged = false;
+  return true;
+}
+
+std::string TForm1Base::RunMessage() const {
+  return "Unable to execute " + std::string(program_.engine) + ". Check that it is in the BINDIR set in " +
+         env_.style.settingsFile + ".";
+}
+
+bool TForm1Base::Run(const Command& command) { return env_.runner.run(command) == 0; }
+
+void TForm1Base::RunExecute() {
+  ReadAllEdits();
+  if (CheckBeforeRun()) return;
+  // A run on a file that could not be written would not match the form.
+  if (!CreateRunFileExecute()) return;
+  if (!locations.EnginePath || !Run(EngineCommand(*locations.EnginePath, DataFileName))) {
+    ShowError(RunMessage());
+    return;
+  }
+  EnableResultActions();
+}
+
+void TForm1Base::ViewResultExecute(const ResultAction& action) {
+  ReadAllEdits();
+  if (!FileExists(BaseName + action.extension)) {
+    ShowError(MissingResultMessage(action, program_, BaseName));
+    return;
+  }
+  if (FormChanged && !env_.dialogs.confirmStale(action.staleWarning)) return;
+  if (action.kind == ResultKind::RandomField) {
+    if (!locations.BinDir || !Run(FieldViewCommand(env_.style, *locations.BinDir, BaseName))) return;
+    if (locations.GhostViewPath) Run(ViewerCommand(*locations.GhostViewPath, "graph1.ps"));
+    return;
+  }
+  if (locations.GhostViewPath) Run(ViewerCommand(*locations.GhostViewPath, BaseName + action.extension));
+}
+
+void TForm1Base::OpenHelp(const char* title, const char* file) {
+  HelpTitle = title;
+  help_->OpenHelpTopic(file);
+}
+
+const HistKindSpec* TForm1Base::HistKindSpecFor(int) const { return nullptr; }
+
+void TForm1Base::ViewSummaryExecute() {
+  ReadAllEdits();
+  summary_->ViewSummary(BaseName + ".stt", JobTitle, FormChanged);
+}
+
+void TForm1Base::FilePrintExecute() {
+  if (print_->showing()) print_->close();
+  if (ConfirmSaveIfModified()) return;
+  print_->Load(DataFileName);
+}
+
+void TForm1Base::ViewHistExecute(const ResultAction& action) {
+  ReadAllEdits();
+  if (FormChanged && !env_.dialogs.confirmStale(action.staleWarning)) return;
+  HistKind = action.histKind;
+  if (!hist_) return;
+  if (hist_->showing()) hist_->close();
+  if (hist_->PrepareHistWindow(HistKindSpecFor(HistKind), NsimValue())) hist_->show();
+}
+}  // namespace korvel

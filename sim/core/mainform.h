@@ -1,0 +1,151 @@
+// TForm1Base: the main window every front-end shares. It holds the document
+// (title, base name, data file, FormChanged), the program locations, the
+// common head of the data file and its rows, the actions with their menus
+// and tool bar, and the document life cycle: New, Open, Save, Save As, Print,
+// Exit with the save prompt, Run, the view actions, help and histograms.
+// Each program derives from it, adds its record and rows, and supplies the
+// per-program operations below.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/datareader.h"
+#include "core/environment.h"
+#include "core/fields.h"
+#include "core/forms/form.h"
+#include "core/programs.h"
+#include "core/resultactions.h"
+#include "core/settings.h"
+
+namespace korvel {
+
+class THelpWindow;
+class TSummaryForm;
+class TPrintWindow;
+class THistWindow;
+struct HistKindSpec;
+
+// A Help button and the topic it opens.
+struct HelpTopic {
+  const char* button;  // "EchoDataHelpButton"
+  const char* title;   // "Echo Input Data Flag"
+  const char* file;    // "HelpEchoData.txt"
+};
+
+class TForm1Base : public forms::Form {
+ public:
+  TForm1Base(const ProgramInfo& program, Environment& env);
+  ~TForm1Base() override;
+
+  const ProgramInfo& program() const { return program_; }
+  Environment& env() { return env_; }
+  FormContext& context() { return ctx_; }
+
+  // Document fields.
+  std::string JobTitle, BaseName, DataFileName;
+  bool FormChanged = false;
+  bool NewCancelled = false;
+  const char* HelpTitle = nullptr;
+  int HistKind = 0;
+  Locations locations;  // BinDir, HelpDir, GhostViewPath, EnginePath
+
+  // Common head.
+  uint8_t EchoData = 1, Verbose = 1, Debug = 0;
+
+  // The document life cycle.
+  void setdefaults();
+  void FileNewExecute() { setdefaults(); }
+  void FileOpenExecute();
+  void FileSaveExecute();
+  void FileSaveAsExecute();
+  void FilePrintSetupExecute();
+  void FilePrintExecute();
+  void FileExitExecute();
+  // True when the calling operation must stop.
+  bool ConfirmSaveIfModified();
+  void ShowError(const std::string& text);
+  void EnableResultActions();
+  void ReadAllEdits();
+  // Reads DataFileName into the form (after setdefaults).
+  void ReadDataFile();
+  // Writes the data file to DataFileName; false (after the message) when it
+  // could not be written.
+  bool CreateRunFileExecute();
+  // The data file's whole text as the writer writes it.
+  std::string DataFileText();
+  void RunExecute();
+  void ViewResultExecute(const ResultAction& action);
+  void ViewSummaryExecute();
+  void ViewHistExecute(const ResultAction& action);
+  void OpenHelp(const char* title, const char* file);
+
+  // The other windows, created with the main window.
+  THelpWindow& helpWindow() { return *help_; }
+  TSummaryForm& summaryWindow() { return *summary_; }
+  TPrintWindow& printWindow() { return *print_; }
+  THistWindow* histWindow() { return hist_.get(); }
+
+  // The actions of the Results and Histograms menus.
+  const std::vector<ResultAction>& resultActions() const { return results_; }
+
+  // The number of realisations, for the histogram interval default.
+  virtual int32_t NsimValue() const { return 1000; }
+
+ protected:
+  // Builds the program's actions, menus and windows, and runs setdefaults.
+  // Each program calls it at the end of its constructor, after adding its
+  // own controls.
+  void Init(std::vector<ResultAction> resultActions, std::vector<HelpTopic> topics);
+
+  // Per-program operations.
+  virtual void SetRecordDefaults() = 0;
+  virtual void ReadProgramLines(DataReader& r) = 0;
+  virtual void WriteProgramLines(std::string& out) = 0;
+  virtual bool CheckBeforeRun() = 0;
+  virtual void ReadProgramEdits() = 0;
+  virtual void LayoutRows() {}
+  virtual void UpdateDependentControls() {}
+  // The histogram kind served by a Histograms action (nullptr: unknown).
+  virtual const HistKindSpec* HistKindSpecFor(int kind) const;
+
+  // Asks one question of a check before a run; true when the user answers
+  // Yes (revise).
+  bool Ask(const std::string& text, bool warning = false);
+
+  // The head rows' controls.
+  forms::Edit& JobTitleBox;
+  forms::Edit& BasenameBox;
+  forms::CheckBox& EchoDataCheckBox;
+  forms::CheckBox& VerboseCheckBox;
+  forms::CheckBox& DebugCheckBox;
+
+  void JobTitleReadExecute();
+  void BaseNameReadExecute();
+
+  // Places the head rows and returns the top of the Debug row's Help button.
+  int LayoutHeadRows();
+
+ private:
+  void BuildActions();
+  void WireHelp(const std::vector<HelpTopic>& topics);
+  void ReadHead(DataReader& r);
+  void WriteHead(std::string& out);
+  std::string RunMessage() const;
+  bool Run(const Command& command);
+
+  const ProgramInfo& program_;
+  Environment& env_;
+  FormContext ctx_;
+  bool firstReset_ = true;
+  std::string aboutTitle_, docTitle_;  // constant titles HelpTitle points to
+  std::vector<ResultAction> results_;
+  std::unique_ptr<THelpWindow> help_;
+  std::unique_ptr<TSummaryForm> summary_;
+  std::unique_ptr<TPrintWindow> print_;
+  std::unique_ptr<THistWindow> hist_;
+};
+
+}  // namespace korvel

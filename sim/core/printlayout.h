@@ -1,0 +1,45 @@
+// Paged printing of a memo's lines: the data file, the results summary and
+// the help texts, one memo line per printed line in Courier New at 10
+// points, with a centred heading on page 1 and a footer on every page.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/printer.h"
+
+namespace korvel {
+
+enum class PrintKind { DataFile, Summary, Help };
+
+// What the headings and footers are made of.
+struct PrintTexts {
+  std::string engineCaps;          // "STWALL2D"
+  std::string dataFileName;        // the data-file footer's DataFileName
+  const char* helpTitle = nullptr;  // the help heading's second line; none leaves it empty
+};
+
+// The page quantities, in printer pixels.
+struct PrintMeasures {
+  int fontHeight = 0;    // 10 points: round(10 * dpiY / 72)
+  int lineHeight = 0;    // L = trunc(fontHeight * 1.2)
+  int linesPerPage = 0;  // N = pageHeight / L - 6
+  int leftMargin = 0;    // dpiX * 3 / 4
+  int ruleWidth = 0;     // dpiY * 2 / 72
+};
+
+PrintMeasures MeasurePage(const PrinterMetrics& metrics);
+
+// The print job's title, which is also the heading of page 1
+// ("STWALL2D", "STWALL2D Results Summary", "STWALL2D Documentation").
+std::string PrintHeading(PrintKind kind, const PrintTexts& texts);
+
+// Every page of the memo's lines.
+std::vector<PrintPage> LayoutPages(const PrinterMetrics& metrics, PrintKind kind, const PrintTexts& texts,
+                                   const std::vector<std::string>& lines);
+
+// Shows the print dialog and, unless it is cancelled, prints the lines.
+// True when something was printed.
+bool PrintMemo(Printer& printer, PrintKind kind, const PrintTexts& texts, const std::vector<std::string>& lines);
+
+}  // namespace korvel

@@ -1,0 +1,10 @@
+// drawfig: the demo PostScript plotter (see README.md).
+#include <string>
+#include <vector>
+
+#include "demo/figure.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return korvel::demo::RunDrawfig(args);
+}

@@ -1,0 +1,25 @@
+// Button -> QPushButton; a click fires OnClick.
+#pragma once
+
+#include "qt/controlbinding.h"
+
+class QPushButton;
+
+namespace korvel::qt {
+
+class ButtonBinding : public ControlBinding {
+  Q_OBJECT
+
+ public:
+  ButtonBinding(forms::Button& button, QWidget* parent, SyncGuard& guard);
+
+ protected:
+  void applyState() override;
+  std::vector<QWidget*> focusWidgets() const override;
+
+ private:
+  forms::Button& button_;
+  QPushButton* push_;
+};
+
+}  // namespace korvel::qt

@@ -1,0 +1,19 @@
+// The fonts of the forms. The forms were designed for 8-point "MS Sans
+// Serif" and their memos for "Courier New"; neither need exist here, so
+// both names are mapped once onto fonts with close metrics.
+#pragma once
+
+#include <QFont>
+#include <string>
+
+namespace korvel::qt {
+
+// The font every form window uses.
+QFont FormFont();
+// A fixed-pitch font by the model's name and size; falls back to any
+// monospace font when the name is unknown.
+QFont FixedFont(const std::string& name, int points);
+// Registers the substitutes for the designed font names (idempotent).
+void InstallFontSubstitutes();
+
+}  // namespace korvel::qt

@@ -1,0 +1,81 @@
+// The window of one form of the control model. It builds a widget for
+// every control (by kind, through the bindings), a menu bar and a tool bar
+// over the form's actions for a main window, and then observes the form:
+// every program change to the model shows at once, and user input goes
+// into the model before the control's event fires.
+//
+// A scrolling form (a main window) is a QMainWindow whose controls sit in a
+// vertically scrolling box "ScrollBox1"; any other form is a plain
+// top-level window. Controls keep the model's absolute geometry.
+#pragma once
+
+#include <QObject>
+#include <QSize>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/forms/form.h"
+#include "qt/syncguard.h"
+
+class QAction;
+class QScrollArea;
+class QWidget;
+
+namespace korvel::qt {
+
+class ActionBinder;
+class ControlBinding;
+
+class FormWindow : public QObject, public forms::FormObserver {
+  Q_OBJECT
+
+ public:
+  // Becomes the form's observer; the window stays hidden until the form
+  // is shown.
+  explicit FormWindow(forms::Form& form);
+  ~FormWindow() override;
+  FormWindow(const FormWindow&) = delete;
+  FormWindow& operator=(const FormWindow&) = delete;
+
+  forms::Form& form() const { return form_; }
+  // The top-level widget: a QMainWindow for a scrolling form.
+  QWidget* window() const { return window_.get(); }
+  // The widget of a control, or null for an unknown name.
+  QWidget* widget(const std::string& controlName) const;
+  // The QAction of an action, or null for an unknown name.
+  QAction* action(const std::string& actionName) const;
+  // The scrolling box of a main window; null for other windows.
+  QScrollArea* scrollBox() const { return scrollBox_; }
+
+  void controlChanged(forms::Control& control) override;
+  void actionChanged(forms::Action& action) override;
+  void windowChanged(forms::Form& form) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildMainWindow();
+  void buildPlainWindow();
+  ControlBinding& bind(forms::Control& control);
+  void placeInContainer(ControlBinding& binding);
+  void updateExtent();
+  void applyColor();
+  void applyShowing();
+
+  forms::Form& form_;
+  SyncGuard guard_;
+  std::unique_ptr<QWidget> window_;
+  QWidget* canvas_ = nullptr;  // the parent of the controls
+  QScrollArea* scrollBox_ = nullptr;
+  ActionBinder* actions_ = nullptr;
+  std::vector<std::unique_ptr<ControlBinding>> bindings_;
+  std::map<const forms::Control*, ControlBinding*> byControl_;
+  QSize appliedSize_;
+  bool closingFromModel_ = false;
+  bool closingByUser_ = false;
+};
+
+}  // namespace korvel::qt

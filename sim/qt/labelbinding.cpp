@@ -1,0 +1,28 @@
+#include "qt/labelbinding.h"
+
+#include <QLabel>
+
+#include "qt/textconv.h"
+
+namespace korvel::qt {
+
+LabelBinding::LabelBinding(forms::Label& label, QWidget* parent, SyncGuard& guard)
+    : ControlBinding(label, guard), label_(label), text_(new QLabel(parent)) {
+  text_->setTextFormat(Qt::PlainText);
+  setWidget(text_);
+}
+
+void LabelBinding::applyState() {
+  text_->setText(toQt(label_.caption()));
+  text_->setAlignment(Qt::AlignTop | (label_.centered() ? Qt::AlignHCenter : Qt::AlignLeft));
+}
+
+// A left-aligned label sizes itself to its text, so it grows to hold the
+// caption in this font; a centred one keeps the band it is centred in.
+QSize LabelBinding::fittedSize() const {
+  const QSize designed = ControlBinding::fittedSize();
+  if (label_.centered()) return designed;
+  return designed.expandedTo(text_->sizeHint());
+}
+
+}  // namespace korvel::qt

@@ -1,0 +1,30 @@
+// The message boxes and file dialogs as Qt shows them: task-modal, without
+// an owner window.
+#pragma once
+
+#include "core/dialogs.h"
+
+namespace korvel::qt {
+
+class QtPrinter;
+
+class QtDialogs : public Dialogs {
+ public:
+  // Printer setup works on the printer that printing uses.
+  explicit QtDialogs(QtPrinter& printer) : printer_(printer) {}
+
+  void showError(const std::string& text) override;
+  bool askRevise(const std::string& text, bool warning) override;
+  bool confirmStale(const std::string& text) override;
+  SaveAnswer askSave() override;
+  void conversionError(const std::string& message) override;
+  std::optional<std::string> openFileName(const FileDialogSpec& spec) override;
+  std::optional<std::string> saveFileName(const FileDialogSpec& spec, const std::string& fileName,
+                                          const std::string& folder) override;
+  void printerSetup() override;
+
+ private:
+  QtPrinter& printer_;
+};
+
+}  // namespace korvel::qt

@@ -1,0 +1,33 @@
+// Printing on a QPrinter: choose() shows the print dialog and reports the
+// printer's resolution and printable area; print() replays the laid-out
+// pages. For tests, setPdfOutput() prints to a PDF file without a dialog.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/printer.h"
+
+class QPrinter;
+
+namespace korvel::qt {
+
+class QtPrinter : public Printer {
+ public:
+  QtPrinter();
+  ~QtPrinter() override;
+
+  std::optional<PrinterMetrics> choose() override;
+  void print(const PrintJob& job) override;
+
+  // From now on choose() shows no dialog and print() writes this PDF file.
+  void setPdfOutput(const std::string& path);
+  // The printer in use (made on first use: it needs the application).
+  QPrinter& device();
+
+ private:
+  std::unique_ptr<QPrinter> printer_;
+  std::string pdfPath_;
+};
+
+}  // namespace korvel::qt

@@ -1,0 +1,396 @@
+#include "soil/simulation.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/dataline.h"
+#include "core/dialogs.h"
+#include "core/forms/form.h"
+#include "core/lineshapes.h"
+
+namespace korvel::soil {
+
+namespace {
+
+constexpr std::array<const char*, 5> kNames2D = {"dlavx2", "dlsep2", "dlspx2", "dlafr2", "dlsfr2"};
+constexpr std::array<const char*, 5> kNames3D = {"dlavx3", "dlsep3", "dlspx3", "dlafs3", "dlsfr3"};
+
+// Reader messages.
+constexpr const char* kFieldPlotEof =
+    "Input file ends before 'display first random field' flag. Using defaults for remainder of data.";
+constexpr LineMessages kNsimMessages{
+    "Input file ends before number of realizations entry. Using defaults for remainder of data.",
+    "Number of realizations not specified in data file. Using default.",
+    "Error reading number of realizations. Please check input data file."};
+constexpr LineMessages kSeedMessages{
+    "Input file ends before generator seed entry. Using defaults for remainder of data.",
+    "Generator seed not specified in data file. Using default.",
+    "Error reading generator seed. Please check input data file."};
+constexpr LineMessages kScaleMessages{
+    "Input file ends before correlation lengths entry. Using defaults for remainder of data.",
+    "Correlation lengths not specified in data file. Using defaults.",
+    "Error reading correlation lengths from data file. Please check data file."};
+constexpr LineMessages kVarFncMessages{
+    "Input file ends before covariance function name. Using defaults for remainder of data.",
+    "Covariance function name not specified in input file. Using default.",
+    "Error reading covariance function name. Please check input file."};
+constexpr const char* kUnknownVarFnc = "Unknown covariance function name. Please check input file.";
+// %s: the program's codes, "c, phi, psi, e, or v".
+constexpr const char* kUnknownFieldType =
+    "Unknown soil property type to display as a random field. Should be one of %s. Trying cohesion.";
+constexpr const char* kUnknownGreyType =
+    "Unknown soil property type to display as a random field on displaced mesh plot. Should be one of %s. "
+    "Trying cohesion.";
+
+// Checks before a run.
+constexpr const char* kNegativeNsim =
+    "You have specified a negative number of realizations. Do you wish to revise this?";
+constexpr const char* kNegativeSeed = "You have specified a negative generator seed. Do you wish to revise this?";
+constexpr const char* kNegativeScale =
+    "You have specified a negative correlation length. Do you wish to revise this?";
+
+constexpr int kLabelLeft = 56, kIndentLeft = 112, kBoxLeft = 232, kLabel2Left = 336, kBox2Left = 472,
+              kUnitsLeft = 570;
+constexpr int kBoxWidth = 90, kListWidth = 105, kLabelHeight = 16, kCheckHeight = 17, kBoxHeight = 21;
+
+template <std::size_t N>
+void CopyText(char (&field)[N], const char* text) {
+  std::size_t n = std::strlen(text);
+  if (n > N - 1) n = N - 1;
+  std::memcpy(field, text, n);
+  field[n] = '\0';
+}
+
+std::vector<std::string> PlotItems(const PropertyList& list) {
+  std::vector<std::string> items;
+  for (int i = 0; i < list.size(); ++i) items.emplace_back(list[i].plotItem);
+  return items;
+}
+
+}  // namespace
+
+const std::array<const char*, 5>& CovarianceNames(Dimensions dims) {
+  return dims == Dimensions::Two ? kNames2D : kNames3D;
+}
+
+const SimulationLabels kStwall2dSimLabels{
+    "Display a random field to *.fld (t/f)? . . . . .  %c %d %s\n",
+    "Number of realizations . . . . . . . . . . . . .  %d\n",
+    "Generator seed (0 for random seed) . . . . . . .  %d\n",
+    "Scale of fluctuation in X [and Y] directions . .  %g %g\n",
+    "Name of covariance function  . . . . . . . . . .  %s\n",
+    "Show random field as background [log?] [prop?] .  %c %c %s\n"};
+
+const SimulationLabels kStfoot2dSimLabels{
+    "Display a random field (t/f)?  . . . . . . . . .  %c %d %s\n",
+    "Number of realizations . . . . . . . . . . . . .  %d\n",
+    "Generator seed (0 for random seed) . . . . . . .  %d\n",
+    "Correlation length in X [and Y] directions . . .  %g %g\n",
+    "Name of covariance function  . . . . . . . . . .  %s\n",
+    "Show random field as background [log?] [prop?] .  %c %c %s\n"};
+
+int PlotItemOfWord(const PropertyList& list, const char* word) {
+  Property p;
+  switch (word[0]) {
+    case 'c': p = Property::Cohesion; break;
+    case 'p': p = word[1] == 'h' ? Property::Friction : Property::Dilation; break;
+    case 'e': p = Property::Elastic; break;
+    case 'v': p = Property::Poisson; break;
+    case 'g': p = Property::UnitWeight; break;
+    case 'k': p = Property::K0; break;
+    default: return -1;
+  }
+  return list.indexOf(p);
+}
+
+SimulationBlock::SimulationBlock(FormContext ctx, SimulationSettings& s, const SimulationLabels& labels,
+                                 Dimensions dims, const PropertyList* plotProperties)
+    : ctx_(ctx), s_(s), labels_(labels), names_(CovarianceNames(dims)), plotList_(plotProperties) {
+  forms::Form& form = ctx_.form;
+  auto label = [&](const char* name, const char* caption, int left, int width) {
+    auto& l = form.add<forms::Label>(name);
+    l.setCaption(caption);
+    l.setGeometry(left, 0, width, kLabelHeight);
+    return &l;
+  };
+  auto edit = [&](const char* name, int left, void (SimulationBlock::*handler)()) {
+    auto& e = form.add<forms::Edit>(name);
+    e.setGeometry(left, 0, kBoxWidth, kBoxHeight);
+    e.onExit = [this, handler] { (this->*handler)(); };
+    return &e;
+  };
+  auto check = [&](const char* name, const char* caption, int left, void (SimulationBlock::*handler)()) {
+    auto& c = form.add<forms::CheckBox>(name);
+    c.setCaption(caption);
+    c.setGeometry(left, 0, 220, kCheckHeight);
+    c.onClick = [this, handler] { (this->*handler)(); };
+    return &c;
+  };
+  auto list = [&](const char* name, std::vector<std::string> items, int left, void (SimulationBlock::*handler)()) {
+    auto& b = form.add<forms::ComboBox>(name);
+    b.setItems(std::move(items));
+    b.setGeometry(left, 0, kListWidth, kBoxHeight);
+    b.onExit = [this, handler] { (this->*handler)(); };
+    return &b;
+  };
+
+  label("NsimLabel", "Number of simulations:", kLabelLeft, 170);
+  nsimBox_ = edit("NsimBox", kBoxLeft, &SimulationBlock::NsimReadExecute);
+  label("GenSeedLabel", "Generator seed:", kLabelLeft, 170);
+  genSeedBox_ = edit("GenSeedBox", kBoxLeft, &SimulationBlock::GenSeedReadExecute);
+  label("ScaleLabel", "Correlation lengths:", kLabelLeft, 170);
+  xScaleBox_ = edit("XScaleBox", kBoxLeft, &SimulationBlock::XScaleReadExecute);
+  label("XScaleLabel", "in x-direction", kLabel2Left, 130);
+  yScaleBox_ = edit("YScaleBox", kBox2Left, &SimulationBlock::YScaleReadExecute);
+  label("YScaleLabel", "in y-direction", kUnitsLeft, 100);
+  label("VarFncLabel", "Covariance function:", kLabelLeft, 170);
+  varFncBox_ = list("VarFncBox", {names_.begin(), names_.end()}, kBoxLeft, &SimulationBlock::VarFncReadExecute);
+
+  if (!plotList_) return;
+  pltFldCheck_ = check("PltFldCheckBox", "Plot first random field?", kLabelLeft, &SimulationBlock::PltFldReadExecute);
+  pltFldTypeLabel_ = label("PltFldTypeLabel", "Property to plot:", kLabel2Left, 130);
+  pltFldTypeBox_ = list("PltFldTypeBox", PlotItems(*plotList_), kBox2Left, &SimulationBlock::PltFldTypeReadExecute);
+  showFldCheck_ =
+      check("ShowFldCheckBox", "Show random field on plot?", kIndentLeft, &SimulationBlock::ShowFldReadExecute);
+  showLogFldCheck_ = check("ShowLogFldCheckBox", "Show log-random field?", kLabel2Left,
+                           &SimulationBlock::ShowLogFldReadExecute);
+  greyFldLabel_ = label("GreyFldLabel", "Property to plot:", kIndentLeft, 110);
+  greyFldBox_ = list("GreyFldBox", PlotItems(*plotList_), kBoxLeft, &SimulationBlock::GreyFldReadExecute);
+}
+
+void SimulationBlock::SetDefaults(const SimulationSettings& defaults) {
+  s_ = defaults;
+  if (s_.VarFnc[0] == '\0') CopyText(s_.VarFnc, names_[0]);
+  ShowRecord();
+}
+
+void SimulationBlock::selectVarFnc() {
+  for (std::size_t k = 0; k < names_.size(); ++k) {
+    if (std::strcmp(s_.VarFnc, names_[k]) == 0) {
+      varFncBox_->setItemIndex(static_cast<int>(k));
+      return;
+    }
+  }
+}
+
+void SimulationBlock::ShowRecord() {
+  ShowInt(*nsimBox_, s_.Nsim);
+  ShowInt(*genSeedBox_, s_.GenSeed);
+  ShowReal(*xScaleBox_, s_.XScale);
+  ShowReal(*yScaleBox_, s_.YScale);
+  selectVarFnc();
+  if (!hasPlotLists()) return;
+  ShowFlag(*pltFldCheck_, s_.PltFld);
+  ShowFlag(*showFldCheck_, s_.ShowFld);
+  ShowFlag(*showLogFldCheck_, s_.ShowLogFld);
+  pltFldTypeBox_->setItemIndex(PlotItemOfWord(*plotList_, s_.PltFldType));
+  greyFldBox_->setItemIndex(PlotItemOfWord(*plotList_, s_.GreyFldType));
+}
+
+void SimulationBlock::NsimReadExecute() { ReadIntBox(ctx_, *nsimBox_, s_.Nsim); }
+void SimulationBlock::GenSeedReadExecute() { ReadIntBox(ctx_, *genSeedBox_, s_.GenSeed); }
+void SimulationBlock::XScaleReadExecute() { ReadRealBox(ctx_, *xScaleBox_, s_.XScale); }
+void SimulationBlock::YScaleReadExecute() { ReadRealBox(ctx_, *yScaleBox_, s_.YScale); }
+
+void SimulationBlock::VarFncReadExecute() {
+  const std::string text = varFncBox_->text();
+  if (text == s_.VarFnc) return;
+  CopyText(s_.VarFnc, text.c_str());
+  ctx_.FormChanged = true;
+}
+
+void SimulationBlock::EnableFieldPlotType() {
+  if (!hasPlotLists()) return;
+  const bool on = pltFldCheck_->checked();
+  pltFldTypeLabel_->setEnabled(on);
+  pltFldTypeBox_->setEnabled(on);
+}
+
+void SimulationBlock::EnableBackgroundControls() {
+  if (!hasPlotLists()) return;
+  const bool on = showFldCheck_->checked();
+  showLogFldCheck_->setEnabled(on);
+  greyFldLabel_->setEnabled(on);
+  greyFldBox_->setEnabled(on);
+}
+
+void SimulationBlock::PltFldReadExecute() {
+  if (!hasPlotLists()) return;
+  ReadCheckBox(ctx_, *pltFldCheck_, s_.PltFld);
+  EnableFieldPlotType();
+}
+
+void SimulationBlock::ShowFldReadExecute() {
+  if (!hasPlotLists()) return;
+  ReadCheckBox(ctx_, *showFldCheck_, s_.ShowFld);
+  EnableBackgroundControls();
+}
+
+void SimulationBlock::ShowLogFldReadExecute() {
+  if (hasPlotLists()) ReadCheckBox(ctx_, *showLogFldCheck_, s_.ShowLogFld);
+}
+
+void SimulationBlock::readPlotType(forms::ComboBox& box, char (&field)[4]) {
+  const int item = box.itemIndex();
+  if (item < 0 || item >= plotList_->size()) return;
+  const char* code = (*plotList_)[item].code;
+  if (std::strcmp(code, field) == 0) return;
+  CopyText(field, code);
+  ctx_.FormChanged = true;
+}
+
+void SimulationBlock::PltFldTypeReadExecute() {
+  if (hasPlotLists()) readPlotType(*pltFldTypeBox_, s_.PltFldType);
+}
+
+void SimulationBlock::GreyFldReadExecute() {
+  if (hasPlotLists()) readPlotType(*greyFldBox_, s_.GreyFldType);
+}
+
+void SimulationBlock::takePlotWord(DataReader& r, const char* word, char (&field)[4], forms::ComboBox* box,
+                                   const char* unknownFormat) {
+  const int item = plotList_ ? PlotItemOfWord(*plotList_, word) : 0;
+  if (item < 0) {
+    // Fall back to the cohesion, the first item of every list.
+    CopyText(field, "c");
+    if (box) box->setItemIndex(0);
+    r.message(strformat(unknownFormat, plotList_->codeListText().c_str()));
+    return;
+  }
+  // A known word is kept as read until the next ReadAllEdits puts the code
+  // of the selected item in its place.
+  CopyText(field, word);
+  if (box) box->setItemIndex(item);
+}
+
+bool SimulationBlock::ReadFieldPlotLine(DataReader& r) {
+  if (!r.next(kFieldPlotEof)) return false;
+  const char* value = r.value();
+  if (!value) return true;
+  char flag[kDataLineSize] = "", code[kDataLineSize] = "";
+  int32_t realization = 0;
+  const int n = std::sscanf(value, "%255s %d %255s", flag, &realization, code);
+  if (n >= 1) {
+    ParseFlag(flag, s_.PltFld);
+    if (pltFldCheck_) ShowFlag(*pltFldCheck_, s_.PltFld);
+  }
+  if (n >= 2) s_.PltFldRealization = realization;
+  if (n >= 3) takePlotWord(r, code, s_.PltFldType, pltFldTypeBox_, kUnknownFieldType);
+  return true;
+}
+
+bool SimulationBlock::ReadNsimLine(DataReader& r) { return ReadIntLine(r, kNsimMessages, s_.Nsim, nsimBox_); }
+
+bool SimulationBlock::ReadGenSeedLine(DataReader& r) {
+  return ReadIntLine(r, kSeedMessages, s_.GenSeed, genSeedBox_);
+}
+
+bool SimulationBlock::ReadScaleLine(DataReader& r) {
+  return ReadRealPairLine(r, kScaleMessages, s_.XScale, s_.YScale, xScaleBox_, yScaleBox_);
+}
+
+bool SimulationBlock::ReadVarFncLine(DataReader& r) {
+  if (!r.next(kVarFncMessages.eof)) return false;
+  const char* value = r.value();
+  if (!value) {
+    r.message(kVarFncMessages.noValue);
+    return true;
+  }
+  char word[kDataLineSize] = "";
+  if (std::sscanf(value, " %255s", word) < 1) {
+    r.message(kVarFncMessages.error);
+    return true;
+  }
+  CopyText(s_.VarFnc, word);
+  for (std::size_t k = 0; k < names_.size(); ++k) {
+    if (std::strcmp(s_.VarFnc, names_[k]) == 0) {
+      varFncBox_->setItemIndex(static_cast<int>(k));
+      return true;
+    }
+  }
+  // The unknown word stays in VarFnc while the box keeps its item; the next
+  // ReadAllEdits puts the box's name back.
+  r.message(kUnknownVarFnc);
+  return true;
+}
+
+bool SimulationBlock::ReadBackgroundLine(DataReader& r) {
+  if (!r.next(nullptr)) return false;
+  const char* value = r.value();
+  if (!value) return true;
+  char show[kDataLineSize] = "", log[kDataLineSize] = "", code[kDataLineSize] = "";
+  const int n = std::sscanf(value, "%255s %255s %255s", show, log, code);
+  if (n >= 1) {
+    ParseFlag(show, s_.ShowFld);
+    if (showFldCheck_) ShowFlag(*showFldCheck_, s_.ShowFld);
+  }
+  if (n >= 2) {
+    ParseFlag(log, s_.ShowLogFld);
+    if (showLogFldCheck_) ShowFlag(*showLogFldCheck_, s_.ShowLogFld);
+  }
+  if (n >= 3) takePlotWord(r, code, s_.GreyFldType, greyFldBox_, kUnknownGreyType);
+  return true;
+}
+
+void SimulationBlock::WriteFieldPlotLine(std::string& out) const {
+  appendf(out, labels_.fieldPlot, FlagChar(s_.PltFld), s_.PltFldRealization, s_.PltFldType);
+}
+void SimulationBlock::WriteNsimLine(std::string& out) const { appendf(out, labels_.realizations, s_.Nsim); }
+void SimulationBlock::WriteGenSeedLine(std::string& out) const { appendf(out, labels_.seed, s_.GenSeed); }
+void SimulationBlock::WriteScaleLine(std::string& out) const {
+  appendf(out, labels_.lengths, static_cast<double>(s_.XScale), static_cast<double>(s_.YScale));
+}
+void SimulationBlock::WriteVarFncLine(std::string& out) const { appendf(out, labels_.covariance, s_.VarFnc); }
+void SimulationBlock::WriteBackgroundLine(std::string& out) const {
+  appendf(out, labels_.background, FlagChar(s_.ShowFld), FlagChar(s_.ShowLogFld), s_.GreyFldType);
+}
+
+bool SimulationBlock::CheckBeforeRun() {
+  Dialogs& d = ctx_.dialogs;
+  if (s_.Nsim < 0 && d.askRevise(kNegativeNsim, false)) return true;
+  if (s_.GenSeed < 0 && d.askRevise(kNegativeSeed, false)) return true;
+  // NaN counts as negative.
+  if (!(s_.XScale >= 0 && s_.YScale >= 0) && d.askRevise(kNegativeScale, false)) return true;
+  return false;
+}
+
+void SimulationBlock::PlaceFieldPlotRow(int top) {
+  if (!hasPlotLists()) return;
+  pltFldCheck_->setTop(top);
+  pltFldTypeLabel_->setTop(top);
+  pltFldTypeBox_->setTop(top - 3);
+}
+
+void SimulationBlock::PlaceShowFldRow(int top) {
+  if (!hasPlotLists()) return;
+  showFldCheck_->setTop(top);
+  showLogFldCheck_->setTop(top);
+}
+
+void SimulationBlock::PlaceGreyFldRow(int top) {
+  if (!hasPlotLists()) return;
+  greyFldLabel_->setTop(top);
+  greyFldBox_->setTop(top - 3);
+}
+
+static void PlaceLabelAndBoxes(forms::Form& form, const char* labelName, std::initializer_list<const char*> boxes,
+                               std::initializer_list<const char*> labels, int top) {
+  form.get<forms::Label>(labelName).setTop(top);
+  for (const char* name : labels) form.get<forms::Label>(name).setTop(top);
+  for (const char* name : boxes) {
+    if (forms::Control* c = form.find(name)) c->setTop(top - 3);
+  }
+}
+
+void SimulationBlock::PlaceNsimRow(int top) { PlaceLabelAndBoxes(ctx_.form, "NsimLabel", {"NsimBox"}, {}, top); }
+void SimulationBlock::PlaceGenSeedRow(int top) {
+  PlaceLabelAndBoxes(ctx_.form, "GenSeedLabel", {"GenSeedBox"}, {}, top);
+}
+void SimulationBlock::PlaceScaleRow(int top) {
+  PlaceLabelAndBoxes(ctx_.form, "ScaleLabel", {"XScaleBox", "YScaleBox"}, {"XScaleLabel", "YScaleLabel"}, top);
+}
+void SimulationBlock::PlaceVarFncRow(int top) {
+  PlaceLabelAndBoxes(ctx_.form, "VarFncLabel", {"VarFncBox"}, {}, top);
+}
+
+}  // namespace korvel::soil

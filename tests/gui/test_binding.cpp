@@ -1,0 +1,620 @@
+// The Qt layer against a toy form: widgets made from the control model,
+// program changes shown at once, user input fed back before the events,
+// menus and tool bar over the actions, the message boxes, the process
+// runner and the printer.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "core/forms/form.h"
+#include "qt/filefilter.h"
+#include "qt/formwindow.h"
+#include "qt/qtdialogs.h"
+#include "qt/qtprinter.h"
+#include "qt/qtprocessrunner.h"
+
+using namespace korvel;
+using korvel::qt::FormWindow;
+
+namespace {
+
+// A main window with one control of every kind and a few actions. The
+// handlers record what they saw at the moment they fired.
+struct ToyForm {
+  forms::Form form{"Form1"};
+  std::vector<std::string> events;
+
+  ToyForm() {
+    form.setScrolling(true);
+    form.setCaption("Toy");
+    form.setSize(640, 400);
+
+    auto& nxe = form.add<forms::Edit>("NxeBox");
+    nxe.setGeometry(150, 7, 60, 21);
+    nxe.setHint("Number of elements");
+    nxe.onChange = [this, &nxe] { events.push_back("change:" + nxe.text()); };
+    nxe.onExit = [this, &nxe] {
+      events.push_back(std::string("exit:") + nxe.text() + (nxe.modified() ? "*" : ""));
+    };
+    form.add<forms::Edit>("OtherBox").setGeometry(150, 31, 60, 21);
+
+    auto& label = form.add<forms::Label>("NxeLabel");
+    label.setGeometry(56, 10, 20, 13);
+    label.setCaption("Number of elements in x direction:");
+    auto& title = form.add<forms::Label>("TitleLabel");
+    title.setGeometry(0, 60, 300, 13);
+    title.setCentered(true);
+    title.setCaption("Centred");
+
+    auto& check = form.add<forms::CheckBox>("PltFldCheckBox");
+    check.setGeometry(56, 80, 200, 17);
+    check.setCaption("Plot first random field?");
+    check.onClick = [this, &check] { events.push_back(std::string("click:") + (check.checked() ? "on" : "off")); };
+
+    auto& combo = form.add<forms::ComboBox>("CDistBox");
+    combo.setGeometry(150, 100, 120, 21);
+    combo.setItems({"deterministic", "normal", "lognormal"});
+    combo.setItemIndex(0);
+    combo.onClick = [this, &combo] { events.push_back("select:" + combo.text()); };
+    combo.onExit = [this] { events.push_back("exit:CDistBox"); };
+
+    auto& radio = form.add<forms::RadioGroup>("TanPhiGroup");
+    radio.setGeometry(300, 100, 200, 90);
+    radio.setCaption("Friction angle");
+    radio.setItems({"phi", "tan(phi)", "a", "b", "c"});
+    radio.setColumns(2);
+    radio.onClick = [this, &radio] { events.push_back("select:" + radio.text()); };
+    radio.onExit = [this] { events.push_back("exit:TanPhiGroup"); };
+
+    auto& help = form.add<forms::Button>("NumElHelpButton");
+    help.setGeometry(8, 10, 40, 16);
+    help.setCaption("Help");
+    help.onClick = [this] { events.push_back("help"); };
+
+    auto& memo = form.add<forms::Memo>("InfoMemo");
+    memo.setGeometry(8, 200, 300, 80);
+    memo.setReadOnly(true);
+
+    form.add<forms::Panel>("Panel1").setGeometry(320, 200, 100, 30);
+    auto& group = form.add<forms::GroupBox>("Group1");
+    group.setGeometry(8, 300, 200, 60);
+    group.setCaption("Loads");
+    auto& inner = form.add<forms::Edit>("InnerBox");
+    inner.setParentName("Group1");
+    inner.setGeometry(10, 20, 50, 21);
+
+    form.addAction("FileNew", "&New", "Create new data file").onExecute = [this] { events.push_back("new"); };
+    auto& save = form.addAction("FileSave", "&Save", "Save the current data file");
+    save.onExecute = [this] { events.push_back("save"); };
+    save.setEnabled(false);
+    form.addAction("RunStwall2d", "&Run", "Run stwall2d on current data file");
+    form.addAction("EditCut1", "Cu&t", "", "Ctrl+X").setStandard(forms::Action::Standard::Cut);
+    form.addAction("EditCopy1", "&Copy", "", "Ctrl+C").setStandard(forms::Action::Standard::Copy);
+    form.menus() = {{"&File", {"FileNew", "-", "FileSave"}}, {"&Edit", {"EditCut1", "EditCopy1"}},
+                    {"&Run", {"RunStwall2d"}}};
+    form.toolBar() = {"FileNew", "FileSave", "RunStwall2d"};
+  }
+
+  std::vector<std::string> take() { return std::exchange(events, {}); }
+};
+
+template <class W>
+W* Find(const FormWindow& window, const char* name) {
+  auto* w = qobject_cast<W*>(window.widget(name));
+  if (!w) qFatal("no widget %s of the expected class", name);
+  return w;
+}
+
+// Answers the next modal box from inside its event loop.
+void WhenModal(std::function<void(QWidget*)> act) {
+  QTimer::singleShot(0, [act] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      act(modal);
+    } else {
+      WhenModal(act);
+    }
+  });
+}
+
+std::string Text(const QString& s) { return s.toStdString(); }
+
+}  // namespace
+
+class BindingTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ToyForm> toy;
+  std::unique_ptr<FormWindow> window;
+
+  void showWindow() {
+    toy->form.show();
+    QVERIFY(QTest::qWaitForWindowActive(window->window()));
+  }
+
+ private slots:
+  void init() {
+    toy = std::make_unique<ToyForm>();
+    window = std::make_unique<FormWindow>(toy->form);
+  }
+  void cleanup() {
+    window.reset();
+    toy.reset();
+  }
+
+  void widgetsCarryNamesKindsAndGeometry() {
+    struct Row {
+      const char* name;
+      const char* className;
+      QRect geometry;  // empty: grown to fit, checked below
+    };
+    const Row rows[] = {
+        {"NxeBox", "QLineEdit", {150, 7, 60, 21}},        {"CDistBox", "QComboBox", {150, 100, 120, 21}},
+        {"TanPhiGroup", "QGroupBox", {300, 100, 200, 90}}, {"TitleLabel", "QLabel", {0, 60, 300, 13}},
+        {"NumElHelpButton", "QPushButton", {8, 10, 40, 16}}, {"InfoMemo", "QPlainTextEdit", {8, 200, 300, 80}},
+        {"Panel1", "QFrame", {320, 200, 100, 30}},         {"Group1", "QGroupBox", {8, 300, 200, 60}},
+        {"InnerBox", "QLineEdit", {10, 20, 50, 21}},       {"NxeLabel", "QLabel", {}},
+        {"PltFldCheckBox", "QCheckBox", {}},
+    };
+    for (const Row& row : rows) {
+      QWidget* w = window->widget(row.name);
+      QVERIFY2(w, row.name);
+      QCOMPARE(w->objectName(), QString(row.name));
+      QVERIFY2(w->inherits(row.className), row.name);
+      if (!row.geometry.isEmpty()) QCOMPARE(w->geometry(), row.geometry);
+    }
+    // A left-aligned label and a check box grow to hold their captions.
+    auto* label = Find<QLabel>(*window, "NxeLabel");
+    QCOMPARE(label->pos(), QPoint(56, 10));
+    QVERIFY(label->width() >= label->sizeHint().width());
+    QVERIFY(Find<QCheckBox>(*window, "PltFldCheckBox")->width() >= 200);
+
+    QCOMPARE(window->widget("InnerBox")->parentWidget(), window->widget("Group1"));
+    QCOMPARE(window->widget("NxeBox")->toolTip(), QString("Number of elements"));
+    QCOMPARE(Find<QGroupBox>(*window, "TanPhiGroup")->title(), QString("Friction angle"));
+    QCOMPARE(Find<QLabel>(*window, "TitleLabel")->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    QCOMPARE(Find<QComboBox>(*window, "CDistBox")->isEditable(), false);
+    QCOMPARE(Find<QComboBox>(*window, "CDistBox")->currentText(), QString("deterministic"));
+
+    auto* main = qobject_cast<QMainWindow*>(window->window());
+    QVERIFY(main);
+    QCOMPARE(main->objectName(), QString("Form1"));
+    QCOMPARE(main->windowTitle(), QString("Toy"));
+    QCOMPARE(window->scrollBox()->objectName(), QString("ScrollBox1"));
+    QCOMPARE(main->centralWidget(), window->scrollBox());
+    // The scrolling area reaches to the lowest control (the group box).
+    QCOMPARE(window->scrollBox()->widget()->minimumHeight(), 360);
+  }
+
+  void programChangesShowAtOnceWithoutEvents() {
+    auto& f = toy->form;
+    f.get<forms::Edit>("NxeBox").setText("16");
+    QCOMPARE(Find<QLineEdit>(*window, "NxeBox")->text(), QString("16"));
+    f.get<forms::Edit>("NxeBox").setReadOnly(true);
+    QVERIFY(Find<QLineEdit>(*window, "NxeBox")->isReadOnly());
+
+    f.get<forms::CheckBox>("PltFldCheckBox").setChecked(true);
+    QVERIFY(Find<QCheckBox>(*window, "PltFldCheckBox")->isChecked());
+
+    f.get<forms::ComboBox>("CDistBox").setItemIndex(2);
+    QCOMPARE(Find<QComboBox>(*window, "CDistBox")->currentText(), QString("lognormal"));
+    f.get<forms::ComboBox>("CDistBox").setItems({"one", "two"});
+    QCOMPARE(Find<QComboBox>(*window, "CDistBox")->count(), 2);
+    QCOMPARE(Find<QComboBox>(*window, "CDistBox")->currentIndex(), -1);
+
+    auto& radio = f.get<forms::RadioGroup>("TanPhiGroup");
+    radio.setItemIndex(1);
+    QVERIFY(window->window()->findChild<QRadioButton*>("TanPhiGroup_1")->isChecked());
+    radio.setItemIndex(-1);
+    for (auto* b : window->widget("TanPhiGroup")->findChildren<QRadioButton*>()) QVERIFY(!b->isChecked());
+
+    auto& memo = f.get<forms::Memo>("InfoMemo");
+    memo.addLine("first");
+    memo.addLine("");
+    memo.addLine("third");
+    QCOMPARE(Find<QPlainTextEdit>(*window, "InfoMemo")->toPlainText(), QString("first\n\nthird"));
+    memo.setLines({"other"});
+    QCOMPARE(Find<QPlainTextEdit>(*window, "InfoMemo")->toPlainText(), QString("other"));
+    memo.setFont("Courier New", 8);
+    QVERIFY(QFontInfo(Find<QPlainTextEdit>(*window, "InfoMemo")->font()).fixedPitch());
+    memo.setColor(0xF0F0F0);
+    QCOMPARE(Find<QPlainTextEdit>(*window, "InfoMemo")->palette().color(QPalette::Base), QColor(0xF0, 0xF0, 0xF0));
+
+    auto& nxe = f.get<forms::Edit>("NxeBox");
+    nxe.setTop(40);
+    QCOMPARE(window->widget("NxeBox")->y(), 40);
+    nxe.setHint("changed");
+    QCOMPARE(window->widget("NxeBox")->toolTip(), QString("changed"));
+    nxe.setEnabled(false);
+    QVERIFY(!window->widget("NxeBox")->isEnabled());
+    nxe.setVisible(false);
+    QVERIFY(window->widget("NxeBox")->isHidden());
+    nxe.setShown(true);
+    QVERIFY(!window->widget("NxeBox")->isHidden());
+    QCOMPARE(window->widget("NxeBox")->focusPolicy(), Qt::StrongFocus);
+    nxe.setTabStop(false);
+    QCOMPARE(window->widget("NxeBox")->focusPolicy(), Qt::ClickFocus);
+
+    f.get<forms::Label>("NxeLabel").setCaption("Elements:");
+    QCOMPARE(Find<QLabel>(*window, "NxeLabel")->text(), QString("Elements:"));
+    f.get<forms::Edit>("InnerBox").setTop(500);
+    QCOMPARE(window->scrollBox()->widget()->minimumHeight(), 360);  // inside its group box
+    f.get<forms::GroupBox>("Group1").setTop(600);
+    QCOMPARE(window->scrollBox()->widget()->minimumHeight(), 660);
+
+    f.setCaption("Renamed");
+    QCOMPARE(window->window()->windowTitle(), QString("Renamed"));
+    QVERIFY(toy->take().empty());
+  }
+
+  void typingThenLeavingFiresExitWithTheTextStored() {
+    showWindow();
+    auto* nxe = Find<QLineEdit>(*window, "NxeBox");
+    nxe->setFocus();
+    QTest::keyClicks(nxe, "42");
+    window->widget("OtherBox")->setFocus();
+    const std::vector<std::string> expected{"change:4", "change:42", "exit:42*"};
+    QCOMPARE(toy->take(), expected);
+  }
+
+  void focusLostToAnotherWindowOrPopupIsNoExit_data() {
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("exits");
+    QTest::newRow("active window") << int(Qt::ActiveWindowFocusReason) << false;
+    QTest::newRow("popup") << int(Qt::PopupFocusReason) << false;
+    QTest::newRow("menu bar") << int(Qt::MenuBarFocusReason) << false;
+    QTest::newRow("tab") << int(Qt::TabFocusReason) << true;
+    QTest::newRow("mouse") << int(Qt::MouseFocusReason) << true;
+  }
+  void focusLostToAnotherWindowOrPopupIsNoExit() {
+    QFETCH(int, reason);
+    QFETCH(bool, exits);
+    showWindow();
+    window->widget("NxeBox")->setFocus();
+    window->widget("OtherBox")->setFocus(static_cast<Qt::FocusReason>(reason));
+    QCOMPARE(toy->take().size(), exits ? 1u : 0u);
+  }
+
+  void checkBoxClickStoresStateThenFiresClick() {
+    showWindow();
+    auto* box = Find<QCheckBox>(*window, "PltFldCheckBox");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    const std::vector<std::string> expected{"click:on", "click:off", "click:on"};
+    QCOMPARE(toy->take(), expected);
+    QVERIFY(box->isChecked());
+    QVERIFY(toy->form.get<forms::CheckBox>("PltFldCheckBox").checked());
+  }
+
+  void listChoicesSelectThenFireClickAndLeavingFiresExit() {
+    showWindow();
+    auto* combo = Find<QComboBox>(*window, "CDistBox");
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(toy->form.get<forms::ComboBox>("CDistBox").itemIndex(), 1);
+
+    auto* tan = window->window()->findChild<QRadioButton*>("TanPhiGroup_1");
+    QTest::mouseClick(tan, Qt::LeftButton, {}, QPoint(6, tan->height() / 2));
+    QCOMPARE(toy->form.get<forms::RadioGroup>("TanPhiGroup").itemIndex(), 1);
+    // Moving inside the group is no exit; leaving it is.
+    window->window()->findChild<QRadioButton*>("TanPhiGroup_0")->setFocus(Qt::TabFocusReason);
+    window->widget("OtherBox")->setFocus(Qt::TabFocusReason);
+    const std::vector<std::string> expected{"select:normal", "exit:CDistBox", "select:tan(phi)",
+                                            "exit:TanPhiGroup"};
+    QCOMPARE(toy->take(), expected);
+  }
+
+  void radioItemsRunDownTheColumns() {
+    auto* grid = qobject_cast<QGridLayout*>(window->widget("TanPhiGroup")->layout());
+    QVERIFY(grid);
+    const QPoint cells[] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}};  // (row, column) of items 0..4
+    for (int i = 0; i < 5; ++i) {
+      auto* b = window->window()->findChild<QRadioButton*>(QString("TanPhiGroup_%1").arg(i));
+      int row, column, rowSpan, columnSpan;
+      grid->getItemPosition(grid->indexOf(b), &row, &column, &rowSpan, &columnSpan);
+      QCOMPARE(QPoint(row, column), cells[i]);
+    }
+    toy->form.get<forms::RadioGroup>("TanPhiGroup").setColumns(1);
+    auto* last = window->window()->findChild<QRadioButton*>("TanPhiGroup_4");
+    int row, column, rowSpan, columnSpan;
+    grid->getItemPosition(grid->indexOf(last), &row, &column, &rowSpan, &columnSpan);
+    QCOMPARE(QPoint(row, column), QPoint(4, 0));
+  }
+
+  void menusAndToolBarTriggerTheActions() {
+    auto* main = qobject_cast<QMainWindow*>(window->window());
+    QStringList titles;
+    for (QAction* a : main->menuBar()->actions()) titles << a->text();
+    QCOMPARE(titles, QStringList({"&File", "&Edit", "&Run"}));
+    auto* fileMenu = main->menuBar()->findChild<QMenu*>("FileMenu");
+    QVERIFY(fileMenu);
+    QCOMPARE(fileMenu->actions().size(), 3);
+    QVERIFY(fileMenu->actions()[1]->isSeparator());
+
+    auto* tools = main->findChild<QToolBar*>("ToolBar1");
+    QVERIFY(tools);
+    QCOMPARE(tools->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(tools->actions().size(), 3);
+    for (QAction* a : tools->actions()) QVERIFY(!a->icon().isNull());
+
+    QAction* fileNew = window->action("FileNew");
+    QCOMPARE(fileNew, main->findChild<QAction*>("FileNew"));
+    QCOMPARE(fileNew->text(), QString("&New"));
+    QCOMPARE(fileNew->statusTip(), QString("Create new data file"));
+    QCOMPARE(fileNew->toolTip(), QString("Create new data file"));
+    fileNew->trigger();
+
+    QAction* save = window->action("FileSave");
+    QVERIFY(!save->isEnabled());
+    save->trigger();
+    toy->form.action("FileSave").setEnabled(true);
+    QVERIFY(save->isEnabled());
+    save->trigger();
+    toy->form.action("FileSave").setCaption("&Keep");
+    QCOMPARE(save->text(), QString("&Keep"));
+    const std::vector<std::string> expected{"new", "save"};
+    QCOMPARE(toy->take(), expected);
+  }
+
+  void standardEditActionsWorkOnTheFocusedBox() {
+    showWindow();
+    QAction* cut = window->action("EditCut1");
+    QAction* copy = window->action("EditCopy1");
+    QCOMPARE(cut->shortcut(), QKeySequence("Ctrl+X"));
+    QVERIFY(!cut->isEnabled());
+
+    toy->form.get<forms::Edit>("NxeBox").setText("1234");
+    auto* nxe = Find<QLineEdit>(*window, "NxeBox");
+    nxe->setFocus();
+    QVERIFY(!cut->isEnabled());  // nothing selected
+    nxe->setSelection(0, 2);
+    QVERIFY(cut->isEnabled());
+    QVERIFY(copy->isEnabled());
+    cut->trigger();
+    QCOMPARE(nxe->text(), QString("34"));
+    QCOMPARE(toy->form.get<forms::Edit>("NxeBox").text(), std::string("34"));
+    QVERIFY(toy->form.get<forms::Edit>("NxeBox").modified());
+    QVERIFY(!cut->isEnabled());
+    window->widget("NumElHelpButton")->setFocus();
+    nxe->selectAll();
+    QVERIFY(!copy->isEnabled());  // the focus is elsewhere
+  }
+
+  void closingAsksTheModelOnce() {
+    int asked = 0;
+    bool allow = false;
+    toy->form.closeQuery = [&] {
+      ++asked;
+      return allow;
+    };
+    showWindow();
+    QVERIFY(!window->window()->close());  // the user's close, refused
+    QCOMPARE(asked, 1);
+    QVERIFY(window->window()->isVisible());
+    QVERIFY(toy->form.showing());
+
+    allow = true;
+    QVERIFY(toy->form.close());  // the program's close
+    QCOMPARE(asked, 2);
+    QVERIFY(!window->window()->isVisible());
+
+    toy->form.show();
+    QVERIFY(window->window()->isVisible());
+    QVERIFY(window->window()->close());
+    QCOMPARE(asked, 3);
+    QVERIFY(!toy->form.showing());
+  }
+
+  void plainFormsAreWindowsOfTheModelsSize() {
+    forms::Form form("PrintWindow");
+    form.setCaption("Print Data File");
+    form.setSize(588, 450);
+    form.add<forms::Memo>("PrintMemo").setGeometry(0, 0, 580, 380);
+    FormWindow plain(form);
+    QVERIFY(!qobject_cast<QMainWindow*>(plain.window()));
+    QVERIFY(plain.window()->isWindow());
+    QVERIFY(!plain.scrollBox());
+    QCOMPARE(plain.window()->size(), QSize(588, 450));
+    QCOMPARE(plain.widget("PrintMemo")->parentWidget(), plain.window());
+    QVERIFY(!plain.window()->isVisible());
+    form.show();
+    QVERIFY(plain.window()->isVisible());
+    QVERIFY(form.close());
+    QVERIFY(!plain.window()->isVisible());
+  }
+
+  void fileFiltersTranslate() {
+    struct Case {
+      const char* filter;
+      QStringList expected;
+    };
+    const Case cases[] = {
+        {"Data files (*.dat)|*.dat|All files (*.*)|*.*", {"Data files (*.dat)", "All files (*)"}},
+        {"Data files|*.dat|All files|*.*", {"Data files (*.dat)", "All files (*)"}},
+        {"Texts|*.txt;*.stt", {"Texts (*.txt *.stt)"}},
+        {"", {}},
+        {"dangling|", {}},
+    };
+    for (const Case& c : cases) QCOMPARE(qt::QtNameFilters(c.filter), c.expected);
+  }
+
+  void messageBoxesCarryCaptionIconAndButtons() {
+    qt::QtPrinter printer;
+    qt::QtDialogs dialogs(printer);
+    struct Seen {
+      QString caption, text;
+      QMessageBox::Icon icon = QMessageBox::NoIcon;
+      QMessageBox::StandardButtons buttons;
+      bool appModal = false;
+    } seen;
+    auto answer = [&](QMessageBox::StandardButton button) {
+      WhenModal([&seen, button](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY(box);
+        seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                box->windowModality() == Qt::ApplicationModal && !box->parent()};
+        box->button(button)->click();
+      });
+    };
+
+    answer(QMessageBox::Ok);
+    dialogs.showError("Unable to open x.dat");
+    QCOMPARE(seen.caption, QString("Error"));
+    QCOMPARE(seen.text, QString("Unable to open x.dat"));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(seen.appModal);
+
+    answer(QMessageBox::No);
+    QVERIFY(!dialogs.askRevise("Too few? Do you wish to revise this?", true));
+    QCOMPARE(seen.caption, QString("Warning"));
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+    QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    answer(QMessageBox::Yes);
+    QVERIFY(dialogs.askRevise("Bad. Do you wish to revise this?", false));
+    QCOMPARE(seen.caption, QString("Error"));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+
+    answer(QMessageBox::Cancel);
+    QVERIFY(!dialogs.confirmStale("Form has changed. You will be viewing an old flownet."));
+    QCOMPARE(seen.caption, QString("Warning"));
+    QCOMPARE(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+
+    answer(QMessageBox::Cancel);
+    QCOMPARE(dialogs.askSave(), SaveAnswer::Cancel);
+    QCOMPARE(seen.caption, QString("File Save"));
+    QCOMPARE(seen.text, QString("File has been modified. Save it?"));
+    QCOMPARE(seen.icon, QMessageBox::Question);
+    QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    answer(QMessageBox::No);
+    QCOMPARE(dialogs.askSave(), SaveAnswer::No);
+
+    QApplication::setApplicationDisplayName("GStwall2D");
+    answer(QMessageBox::Ok);
+    dialogs.conversionError("'1x' is not a valid integer value");
+    QCOMPARE(seen.caption, QString("GStwall2D"));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+  }
+
+  void fileDialogsTakeTitleFilterAndSuffix() {
+    qt::QtPrinter printer;
+    qt::QtDialogs dialogs(printer);
+    QTemporaryDir dir;
+    QString title;
+    QStringList filters;
+    WhenModal([&](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      QVERIFY(dialog);
+      title = dialog->windowTitle();
+      filters = dialog->nameFilters();
+      QCOMPARE(dialog->defaultSuffix(), QString("dat"));
+      dialog->selectFile(dir.filePath("run"));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    auto chosen = dialogs.saveFileName({"Save file", "Data files (*.dat)|*.dat|All files (*.*)|*.*", "dat"},
+                                       "stwall2d.dat", Text(dir.path()));
+    QCOMPARE(title, QString("Save file"));
+    QCOMPARE(filters, QStringList({"Data files (*.dat)", "All files (*)"}));
+    QVERIFY(chosen);
+    QCOMPARE(QString::fromStdString(*chosen), dir.filePath("run.dat"));
+
+    WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    QVERIFY(!dialogs.openFileName({"Open file", "Data files|*.dat", "dat"}));
+  }
+
+  void processRunnerReportsStatus() {
+    qt::QtProcessRunner runner;
+    QCOMPARE(runner.run({"/bin/sh", {"-c", "echo out; echo err >&2; exit 3"}, "", "sh"}), 3);
+    QCOMPARE(runner.run({"/bin/sh", {"-c", "exit 0"}, "", "sh"}), 0);
+    QCOMPARE(runner.run({"/nonexistent/engine", {"x.dat"}, "", "/nonexistent/engine x.dat"}),
+             qt::QtProcessRunner::kNotStarted);
+    // Arguments are passed as they are, never through a shell.
+    QTemporaryDir dir;
+    QCOMPARE(runner.run({"/bin/sh", {"-c", "test \"$1\" = 'a; b' && touch ok", "sh", "a; b"}, Text(dir.path()), "sh"}),
+             0);
+    QVERIFY(QFile::exists(dir.filePath("ok")));
+  }
+
+  void processRunnerShowsOutputAndCancels() {
+    qt::QtProcessRunner runner;
+    runner.setShowDelay(0);
+    QString command, output;
+    WhenModal([&](QWidget* w) {
+      QCOMPARE(w->objectName(), QString("ProgressDialog"));
+      command = w->findChild<QLabel*>("ProgressCommand")->text();
+      auto* view = w->findChild<QPlainTextEdit*>("ProgressOutput");
+      // Wait for the program's first line, then cancel.
+      auto poll = std::make_shared<std::function<void()>>();
+      *poll = [&, w, view, poll] {
+        if (view->toPlainText().contains("started")) {
+          output = view->toPlainText();
+          w->findChild<QPushButton*>("ProgressCancel")->click();
+        } else {
+          QTimer::singleShot(10, *poll);
+        }
+      };
+      (*poll)();
+    });
+    const int status = runner.run({"/bin/sh", {"-c", "echo started; exec sleep 30"}, "", "sh -c sleep"});
+    QCOMPARE(status, qt::QtProcessRunner::kCancelled);
+    QCOMPARE(command, QString("sh -c sleep"));
+    QCOMPARE(output, QString("started\n"));
+  }
+
+  void printerReplaysDrawOpsIntoPdf() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("job.pdf");
+    qt::QtPrinter printer;
+    printer.setPdfOutput(Text(pdf));
+    auto metrics = printer.choose();
+    QVERIFY(metrics);
+    QVERIFY(metrics->dpiY >= 300);
+    QVERIFY(metrics->pageHeight > metrics->dpiY * 9);  // a Letter or A4 page
+    const int L = 10 * metrics->dpiY / 72 * 12 / 10;
+    PrintJob job{"STWALL2D", "Courier New", 10, 10 * metrics->dpiY / 72, {}};
+    job.pages.push_back({{{DrawOp::Kind::CenteredText, 0, L, metrics->pageWidth, 2 * L, "STWALL2D"},
+                          {DrawOp::Kind::Text, metrics->dpiX * 3 / 4, 5 * L, 0, 0, "Job title line"},
+                          {DrawOp::Kind::Rule, 0, 8 * L, metrics->pageWidth, 8 * L + 20, ""}}});
+    job.pages.push_back({{{DrawOp::Kind::Text, metrics->dpiX * 3 / 4, 4 * L, 0, 0, "Page two text"}}});
+    printer.print(job);
+    QVERIFY(QFile::exists(pdf));
+
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    QProcess p;
+    p.start(pdftotext, {"-layout", pdf, "-"});
+    QVERIFY(p.waitForFinished());
+    const QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+    QCOMPARE(pages.size(), 2);
+    QVERIFY(pages[0].contains("STWALL2D"));
+    QVERIFY(pages[0].contains("Job title line"));
+    QVERIFY(pages[1].contains("Page two text"));
+  }
+};
+
+QTEST_MAIN(BindingTest)
+#include "test_binding.moc"

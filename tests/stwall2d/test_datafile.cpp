@@ -1,0 +1,286 @@
+// The earth-pressure data file: the default file, round trips, and the
+// reader's messages and stop rules.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "stwall2d/gui/Mainform.h"
+#include "support/fakes.h"
+
+namespace korvel::stwall2d {
+namespace {
+
+using testing::Workspace;
+
+std::string Golden() { return Workspace::read(KORVEL_SOURCE_DIR "/tests/stwall2d/golden/stwall2d_default.dat"); }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\n";
+  return out;
+}
+
+// The default file with line n (1-based) replaced by text.
+std::string WithLine(int n, const std::string& text) {
+  auto lines = Lines(Golden());
+  lines[static_cast<std::size_t>(n - 1)] = text;
+  return Join(lines);
+}
+
+// The default file cut after its first n lines.
+std::string FirstLines(int n) {
+  auto lines = Lines(Golden());
+  lines.resize(static_cast<std::size_t>(n));
+  return Join(lines);
+}
+
+class WallFile : public ::testing::Test {
+ protected:
+  Workspace ws;
+  std::unique_ptr<TForm1> form;
+
+  void SetUp() override {
+    form = std::make_unique<TForm1>(ws.env);
+    ws.dialogs.take();  // the settings messages, if any
+  }
+  // Opens text as a data file; returns the messages shown while reading.
+  std::vector<std::string> Open(const std::string& text, const std::string& name = "in.dat") {
+    Workspace::write(ws.dir / name, text);
+    ws.dialogs.openAnswers.push_back((ws.dir / name).string());
+    form->FileOpenExecute();
+    auto shown = ws.dialogs.take();
+    EXPECT_EQ(shown.front(), "OpenDialog");
+    shown.erase(shown.begin());
+    return shown;
+  }
+  std::string SaveAs(const std::string& name) {
+    ws.dialogs.saveAsAnswers.push_back((ws.dir / name).string());
+    form->FileSaveAsExecute();
+    EXPECT_EQ(ws.dialogs.take(), (std::vector<std::string>{"SaveDialog"}));
+    return Workspace::read(ws.dir / name);
+  }
+};
+
+TEST_F(WallFile, SaveWithoutChangeWritesTheDefaultFileInTheCurrentFolder) {
+  form->FileSaveExecute();
+  EXPECT_TRUE(ws.dialogs.take().empty());
+  EXPECT_EQ(Workspace::read(ws.dir / "stwall2d.dat"), Golden());
+  EXPECT_FALSE(form->FormChanged);
+}
+
+TEST_F(WallFile, WriteReadWriteGivesIdenticalBytes) {
+  std::string text = Join({
+      "Wall  with . dots and  blanks ",
+      "Echo input data to stats file (t/f)? . . . . . .  f",
+      "Report progress to standard output (t/f)?. . . .  f",
+      "Dump debug data to *.stt file (t/f)? . . . . . .  t",
+      "Display a random field to *.fld (t/f)? . . . . .  t 3 psi",
+      "Plot displaced FE mesh to *.dis (t/f)? . . . . .  t 2",
+      "Output soil force samples? . . . . . . . . . . .  f",
+      "Number of elements in X and Y directions . . . .  40 30",
+      "Element size in X and Y directions . . . . . . .  0.25 0.125",
+      "Wall depth in elements [rough?]  . . . . . . . .  12 t",
+      "Displacement increment, plastic tol, stress tol.  -2e-05 0.005 0.002",
+      "Max displacement steps, max iterations . . . . .  60 400",
+      "Cohesion mean/SD, dist, lower/upper/loc/scale  .  0 0 bounded 5 15 0.5 2",
+      "Friction angle mean, SD, dist  . . . . . . . . .  30 5  lognormal",
+      "Dilation mean/SD, dist, a, b, f(phi) . . . . . .  0 0 f(phi) 1 -1 sin",
+      "Elastic modulus mean, SD, dist . . . . . . . . .  100000 20000 normal",
+      "Poisson's ratio mean, SD, dist . . . . . . . . .  0.3 0 deterministic",
+      "Unit weight mean, SD, dist . . . . . . . . . . .  20 6 lognormal",
+      "Pressure coeff mean/SD, dist, a, b, f(phi) . . .  0 0 f(phi) 1 -1 tan",
+      "Number of realizations . . . . . . . . . . . . .  500",
+      "Generator seed (0 for random seed) . . . . . . .  1234",
+      "Scale of fluctuation in X [and Y] directions . .  2.5 1.5",
+      "Name of covariance function  . . . . . . . . . .  dlsep2",
+      "",
+      "Material Property Correlation Matrix Data",
+      "=========================================",
+      "Property 1    Property 2    Correlation",
+      "----------    ----------    -----------",
+      "   c              phi           -0.500000",
+      "   phi            e             0.250000",
+      "   e              gam           0.100000",
+      "",
+      "Show element boundaries  . . . . . . . . . . . .  f",
+      "Show random field as background [log?] [prop?] .  t f gam",
+      "Width of displaced mesh output plot in inches  .  5.5",
+      "Number of soil property samples to take  . . . .  2",
+      "Locations of samples: (x,y) index pairs  . . . .  3 4 10 12",
+      "Output sampled soil properties to *.sam? . . . .  t",
+  });
+  EXPECT_TRUE(Open(text).empty());
+  // The bounded line is written back with the mean read from the bounds.
+  std::string expected = text;
+  expected.replace(expected.find("0 0 bounded 5 15"), 16, "10 0 bounded 5 15");
+  EXPECT_EQ(SaveAs("out.dat"), expected);
+  EXPECT_TRUE(Open(expected, "out.dat").empty());
+  EXPECT_EQ(SaveAs("again.dat"), expected);
+}
+
+TEST_F(WallFile, DefaultFileReadsBackToTheDefaults) {
+  EXPECT_TRUE(Open(Golden()).empty());
+  EXPECT_EQ(form->DataFileText(), Golden());
+  EXPECT_EQ(form->BaseName, (ws.dir / "in").string());
+}
+
+struct ReaderCase {
+  const char* what;
+  std::string text;
+  std::vector<std::string> messages;
+  std::function<void(const TForm1&)> check = {};
+};
+
+TEST_F(WallFile, ReaderMessagesAndStopRules) {
+  const std::string E = "Error: ";
+  std::vector<ReaderCase> cases = {
+      {"empty file", "", {E + "Input file is empty. Using defaults."}},
+      {"one line without LF", "Title only", {E + "Input file is empty. Using defaults."}},
+      {"title only", "Title\n", {E + "Input file ends before 'echo data' flag. Using defaults for remainder of data."},
+       [](const TForm1& f) { EXPECT_EQ(f.JobTitle, "Title"); }},
+      {"ends before debug", FirstLines(3),
+       {E + "Input file ends before 'dump debug' flag. Using defaults for remainder of data."}},
+      {"ends before field plot", FirstLines(4),
+       {E + "Input file ends before 'display first random field' flag. Using defaults for remainder of data."}},
+      {"ends before mesh plot", FirstLines(5),
+       {E + "Input file ends before 'display displaced mesh' flag. Using defaults for remainder of data."}},
+      {"ends before reaction samples", FirstLines(6),
+       {E + "Input file ends before 'output wall reaction samples' flag. Using defaults for remainder of data."}},
+      {"ends before elements", FirstLines(7),
+       {E + "Input file ended before number of elements. Using defaults for remainder of data."}},
+      {"ends before element size", FirstLines(8),
+       {E + "Input file ended before element dimensions. Using defaults for remainder of data."}},
+      {"ends before wall", FirstLines(9),
+       {E + "Input file ends before wall depth. Using defaults for remainder of data."}},
+      {"ends before tolerances", FirstLines(10),
+       {E + "Input file ends before displacement increment and tolerances. Using defaults for remainder of data."}},
+      {"ends before steps", FirstLines(11),
+       {E + "Input file ends before maximum displacement steps and iterations. Using defaults for remainder of data."}},
+      {"ends before cohesion", FirstLines(12),
+       {E + "Input file missing cohesion properties. Using defaults for remainder of data."}},
+      {"ends after the covariance line", FirstLines(23), {},
+       [](const TForm1& f) { EXPECT_EQ(f.correlations.at(0, 1), 0.0f); }},
+      {"ends after the table", FirstLines(29), {}},
+      {"single element count", WithLine(8, "Number of elements in X and Y directions . . . .  40"), {},
+       [](const TForm1& f) {
+         EXPECT_EQ(f.params.Nxe, 40);
+         EXPECT_EQ(f.params.Nye, 40);
+       }},
+      {"no element count", WithLine(8, "Number of elements in X and Y directions . . . ."),
+       {E + "Number of elements not specified in input file. Using defaults."}},
+      {"bad element count", WithLine(8, "Number of elements in X and Y directions . . . .  many"),
+       {E + "Error reading number of elements from input file. Please check input file."},
+       [](const TForm1& f) { EXPECT_EQ(f.params.Nxe, 32); }},
+      {"bad element size", WithLine(9, "Element size in X and Y directions . . . . . . .  x"),
+       {E + "Error reading element size from input file. Please check input file."}},
+      {"no element size", WithLine(9, "Element size"),
+       {E + "Element size not specified in input file. Using defaults."}},
+      {"wall depth alone keeps roughness", WithLine(10, "Wall depth in elements [rough?]  . . . . . . . .  12"), {},
+       [](const TForm1& f) {
+         EXPECT_EQ(f.params.WallDepth, 12);
+         EXPECT_EQ(f.params.WallRough, 0);
+       }},
+      {"rough wall", WithLine(10, "Wall depth in elements [rough?]  . . . . . . . .  12 t"), {},
+       [](const TForm1& f) { EXPECT_EQ(f.params.WallRough, 1); }},
+      {"no wall depth", WithLine(10, "Wall depth"), {E + "Wall depth not specified in input file. Using defaults."}},
+      {"bad wall depth", WithLine(10, "Wall depth in elements [rough?]  . . . . . . . .  deep"),
+       {E + "Error reading wall depth. Please check input data file."}},
+      {"two tolerances", WithLine(11, "Displacement increment, plastic tol, stress tol.  -0.0001 0.005"), {},
+       [](const TForm1& f) {
+         EXPECT_EQ(f.params.DispInc, -0.0001f);
+         EXPECT_EQ(f.params.PlastTol, 0.005f);
+         EXPECT_EQ(f.params.BearTol, 0.005f);
+       }},
+      {"one tolerance", WithLine(11, "Displacement increment, plastic tol, stress tol.  -0.0001"),
+       {E + "Error reading displacement increment and tolerances. Please check input data file."},
+       [](const TForm1& f) { EXPECT_EQ(f.params.DispInc, -0.00001f); }},
+      {"no tolerances", WithLine(11, "Displacement"),
+       {E + "Displacement increment and tolerances not specified in input file. Using defaults."}},
+      {"steps alone", WithLine(12, "Max displacement steps, max iterations . . . . .  60"),
+       {E + "Error reading maximum displacement steps and iterations from input file. Using defaults."},
+       [](const TForm1& f) { EXPECT_EQ(f.params.Maxst, 50); }},
+      {"no steps", WithLine(12, "Max"),
+       {E + "Maximum displacement steps and iterations not specified in input file. Using defaults."}},
+      {"plot width not a number stops silently",
+       WithLine(32, "Width of displaced mesh output plot in inches  .  wide") + "",
+       {},
+       [](const TForm1& f) { EXPECT_EQ(f.params.DumpSamp, 0); }},
+      {"insufficient locations",
+       WithLine(33, "Number of soil property samples to take  . . . .  2"),
+       {E + "Insufficient sample locations specified to match number of samples. Please check input data file."},
+       [](const TForm1& f) { EXPECT_EQ(f.params.SampleSoil, 1); }},
+      {"too few pairs",
+       [] {
+         auto l = Lines(Golden());
+         l[32] = "Number of soil property samples to take  . . . .  3";
+         l[33] = "Locations of samples: (x,y) index pairs  . . . .  1 2 3 4";
+         return Join(l);
+       }(),
+       {E + "Error reading sample locations. Please check input data file."},
+       [](const TForm1& f) {
+         EXPECT_EQ(f.params.SampleX[1], 3);
+         EXPECT_EQ(f.params.SampleY[1], 4);
+       }},
+      {"bad sample count", WithLine(33, "Number of soil property samples to take  . . . .  some"),
+       {E + "Error reading number of soil property samples to take. Please check input data file."}},
+  };
+  for (const ReaderCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Open(c.text), c.messages);
+    EXPECT_FALSE(form->FormChanged);
+    if (c.check) c.check(*form);
+  }
+}
+
+TEST_F(WallFile, MoreThan64SamplesAreCappedAndTheBoxKeepsEveryPair) {
+  auto lines = Lines(Golden());
+  lines[32] = "Number of soil property samples to take  . . . .  70";
+  std::string pairs;
+  for (int k = 1; k <= 70; ++k) pairs += " " + std::to_string(k % 30 + 1) + " " + std::to_string(k % 20 + 1);
+  lines[33] = "Locations of samples: (x,y) index pairs  . . . . " + pairs;
+  EXPECT_EQ(Open(Join(lines)),
+            (std::vector<std::string>{"Error: Warning: input file specifies too many sample points (limit is 64). "
+                                      "Please check input data file."}));
+  EXPECT_EQ(form->params.NumSamples, 64);
+  EXPECT_EQ(form->get<forms::Edit>("SampLocBox").text(), pairs.substr(1));
+  std::string saved = SaveAs("capped.dat");
+  auto out = Lines(saved);
+  EXPECT_EQ(out[32], "Number of soil property samples to take  . . . .  64");
+  std::string first64;
+  for (int k = 1; k <= 64; ++k) first64 += " " + std::to_string(k % 30 + 1) + " " + std::to_string(k % 20 + 1);
+  EXPECT_EQ(out[33], "Locations of samples: (x,y) index pairs  . . . . " + first64);
+}
+
+TEST_F(WallFile, UnreadableFileKeepsTheDefaultsAndTheChosenPath) {
+  ws.dialogs.openAnswers.push_back((ws.dir / "missing.dat").string());
+  form->FileOpenExecute();
+  EXPECT_EQ(ws.dialogs.take(),
+            (std::vector<std::string>{"OpenDialog", "Error: Unable to open " + (ws.dir / "missing.dat").string() +
+                                                        ". Please check path and that the file exists."}));
+  EXPECT_EQ(form->BaseName, "stwall2d");
+  EXPECT_EQ(form->DataFileName, (ws.dir / "missing.dat").string());
+}
+
+TEST_F(WallFile, BinaryAndDamagedBytesNeverCrashTheReader) {
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary.push_back(static_cast<char>((i * 131 + 7) % 256));
+  std::string nul = Golden();
+  nul[60] = '\0';
+  std::string cr = Golden();
+  for (char& ch : cr)
+    if (ch == '\n') ch = '\r';
+  for (const std::string& text : {binary, nul, cr, std::string(1 << 20, 'x'), Golden().substr(0, Golden().size() - 1)}) {
+    Open(text);
+    EXPECT_FALSE(form->FormChanged);
+  }
+}
+
+}  // namespace
+}  // namespace korvel::stwall2d

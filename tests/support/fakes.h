@@ -1,0 +1,86 @@
+// Fakes of the process and printer ports, and a test bench that gives a
+// front-end a temporary working folder and settings file.
+#pragma once
+
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/environment.h"
+#include "support/fake_dialogs.h"
+
+namespace korvel::testing {
+
+class FakeRunner : public ProcessRunner {
+ public:
+  std::vector<std::string> commands;  // Command::text() of every run
+  std::deque<int> statuses;           // scripted; 0 when empty
+  std::function<void(const Command&)> effect;  // e.g. create output files
+  int run(const Command& c) override {
+    commands.push_back(c.text());
+    if (effect) effect(c);
+    if (statuses.empty()) return 0;
+    int s = statuses.front();
+    statuses.pop_front();
+    return s;
+  }
+};
+
+class FakePrinter : public Printer {
+ public:
+  std::optional<PrinterMetrics> metrics = PrinterMetrics{600, 600, 4800, 6600};
+  std::vector<PrintJob> jobs;
+  std::optional<PrinterMetrics> choose() override { return metrics; }
+  void print(const PrintJob& job) override { jobs.push_back(job); }
+};
+
+// A temporary folder made the current folder, with a settings file in it
+// that names it as the tools folder and help root.
+class Workspace {
+ public:
+  Workspace() {
+    dir = std::filesystem::temp_directory_path() /
+          ("korvel-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+    std::filesystem::create_directories(dir / "help");
+    old = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    style = PathStyle::Posix("/nonexistent-prefix");
+    style.settingsFile = (dir / "korvel.inf").string();
+    writeSettings("BINDIR " + (dir / "bin").string() + "\nHELPDIR " + (dir / "help").string() +
+                  "\nGHOSTVIEW /usr/bin/gv\n");
+    env.style = style;
+  }
+  ~Workspace() {
+    std::filesystem::current_path(old);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  void writeSettings(const std::string& text) const { std::ofstream(style.settingsFile) << text; }
+  static std::string read(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  }
+  static void write(const std::filesystem::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+  }
+
+  std::filesystem::path dir, old;
+  PathStyle style;
+  FakeDialogs dialogs;
+  FakeRunner runner;
+  FakePrinter printer;
+  Environment env{style, dialogs, runner, printer};
+
+ private:
+  static int& counter() {
+    static int n = 0;
+    return n;
+  }
+};
+
+}  // namespace korvel::testing
