@@ -16,7 +16,10 @@ bool DataReader::next(const char* eofMessage, std::size_t size) {
 void DataReader::message(const std::string& text) { dialogs_.showError(text); }
 
 void DataReader::stop(const std::string& text) {
-  if (!text.empty()) dialogs_.showError(text);
+  if (!text.empty()) {
+    stopMessage_ = text;
+    dialogs_.showError(text);
+  }
   close();
 }
 

@@ -33,6 +33,8 @@ class DataReader {
   // Shows the message (if any), closes the file, ends the reading.
   void stop(const std::string& text = {});
   bool stopped() const { return file_ == nullptr; }
+  // The message that ended the reading, empty when none did.
+  const std::string& stopMessage() const { return stopMessage_; }
   Dialogs& dialogs() { return dialogs_; }
 
  private:
@@ -41,6 +43,7 @@ class DataReader {
   Dialogs& dialogs_;
   char buf_[kLongDataLineSize] = {};
   int length_ = 0;
+  std::string stopMessage_;
 };
 
 }  // namespace korvel

@@ -13,6 +13,9 @@ struct Environment {
   Dialogs& dialogs;
   ProcessRunner& runner;
   Printer& printer;
+  // False for headless use that must not read the settings file (the
+  // locations then stay unset).
+  bool readSettings = true;
 };
 
 }  // namespace korvel

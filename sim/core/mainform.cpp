@@ -241,8 +241,10 @@ void TForm1Base::setdefaults() {
   ShowFlag(DebugCheckBox, Debug);
   SetRecordDefaults();
   EnableResultActions();
-  locations = program_.readsSettings ? ReadSettings(env_.style, program_, env_.dialogs)
-                                     : FixedLocations(env_.style, program_);
+  if (!program_.readsSettings)
+    locations = FixedLocations(env_.style, program_);
+  else if (env_.readSettings)
+    locations = ReadSettings(env_.style, program_, env_.dialogs);
   LayoutRows();
   UpdateDependentControls();
   FormChanged = false;
@@ -337,19 +339,23 @@ void TForm1Base::FilePrintSetupExecute() { env_.dialogs.printerSetup(); }
 void TForm1Base::FileExitExecute() { close(); }
 
 void TForm1Base::ReadDataFile() {
+  ReadStopMessage.clear();
   std::FILE* f = std::fopen(DataFileName.c_str(), "r");
   if (!f) {
-    ShowError("Unable to open " + DataFileName + ". Please check path and that the file exists.");
+    ReadStopMessage = "Unable to open " + DataFileName + ". Please check path and that the file exists.";
+    ShowError(ReadStopMessage);
     return;
   }
   BaseName = BaseNameOf(DataFileName);
   BasenameBox.setText(BaseName);
   DataReader r(f, env_.dialogs);
-  if (!r.next("Input file is empty. Using defaults.")) return;
-  JobTitle = r.line();
-  JobTitleBox.setText(JobTitle);
-  ReadHead(r);
-  if (!r.stopped()) ReadProgramLines(r);
+  if (r.next("Input file is empty. Using defaults.")) {
+    JobTitle = r.line();
+    JobTitleBox.setText(JobTitle);
+    ReadHead(r);
+    if (!r.stopped()) ReadProgramLines(r);
+  }
+  ReadStopMessage = r.stopMessage();
 }
 
 void TForm1Base::ReadHead(DataReader& r) {
@@ -393,16 +399,17 @@ std::string TForm1Base::RunMessage() const {
 
 bool TForm1Base::Run(const Command& command) { return env_.runner.run(command) == 0; }
 
-void TForm1Base::RunExecute() {
+TForm1Base::RunOutcome TForm1Base::RunExecute() {
   ReadAllEdits();
-  if (CheckBeforeRun()) return;
+  if (CheckBeforeRun()) return RunOutcome::Revised;
   // A run on a file that could not be written would not match the form.
-  if (!CreateRunFileExecute()) return;
+  if (!CreateRunFileExecute()) return RunOutcome::NotWritten;
   if (!locations.EnginePath || !Run(EngineCommand(*locations.EnginePath, DataFileName))) {
     ShowError(RunMessage());
-    return;
+    return RunOutcome::EngineFailed;
   }
   EnableResultActions();
+  return RunOutcome::Done;
 }
 
 void TForm1Base::ViewResultExecute(const ResultAction& action) {

@@ -71,12 +71,17 @@ class TForm1Base : public forms::Form {
   void ReadAllEdits();
   // Reads DataFileName into the form (after setdefaults).
   void ReadDataFile();
+  // The message that ended the last ReadDataFile early (the file could not
+  // be opened, or a reader message stopped the reading); empty when none did.
+  std::string ReadStopMessage;
   // Writes the data file to DataFileName; false (after the message) when it
   // could not be written.
   bool CreateRunFileExecute();
   // The data file's whole text as the writer writes it.
   std::string DataFileText();
-  void RunExecute();
+  // The Run action. Its outcome, for callers without a window.
+  enum class RunOutcome { Revised, NotWritten, EngineFailed, Done };
+  RunOutcome RunExecute();
   void ViewResultExecute(const ResultAction& action);
   void ViewSummaryExecute();
   void ViewHistExecute(const ResultAction& action);
@@ -91,6 +96,9 @@ class TForm1Base : public forms::Form {
   // The actions of the Results and Histograms menus.
   const std::vector<ResultAction>& resultActions() const { return results_; }
 
+  // The checks before a save or run; true when the user chose to revise.
+  virtual bool CheckBeforeRun() = 0;
+
   // The number of realisations, for the histogram interval default.
   virtual int32_t NsimValue() const { return 1000; }
 
@@ -104,7 +112,6 @@ class TForm1Base : public forms::Form {
   virtual void SetRecordDefaults() = 0;
   virtual void ReadProgramLines(DataReader& r) = 0;
   virtual void WriteProgramLines(std::string& out) = 0;
-  virtual bool CheckBeforeRun() = 0;
   virtual void ReadProgramEdits() = 0;
   virtual void LayoutRows() {}
   virtual void UpdateDependentControls() {}

@@ -141,8 +141,7 @@ class Extraction {
       } else if (Contains(line, kSeed)) {
         addMarker(line);
         ++markers;
-        // gstbank's engine writes no "Statistics based on" line: its results
-        // follow the seed.
+        // gstbank shows everything after the seed line.
         if (bank_) return finish(SummaryOutcome::Shown);
       } else if (!bank_ && Contains(line, kStatistics)) {
         addMarker(line);

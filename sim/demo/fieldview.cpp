@@ -15,16 +15,6 @@ constexpr const char* kOutputFile = "graph1.ps";
 constexpr double kPageWidth = 8.5, kPageHeight = 11.0;
 constexpr double kMaxPictureWidth = 6.0, kMaxPictureHeight = 6.0;
 
-struct PropertyName {
-  const char* code;
-  const char* name;
-};
-constexpr PropertyName kPropertyNames[] = {
-    {"c", "Cohesion"},        {"phi", "Friction angle"}, {"psi", "Dilation angle"},
-    {"e", "Elastic modulus"}, {"v", "Poisson's ratio"},  {"gam", "Unit weight"},
-    {"k0", "k0"},
-};
-
 unsigned char GreyOf(double v, double lo, double hi) {
   if (!(hi > lo)) return 128;
   // Halved so that values near the ends of the double range do not overflow.
@@ -36,7 +26,7 @@ unsigned char GreyOf(double v, double lo, double hi) {
 }  // namespace
 
 std::string PropertyDisplayName(const std::string& code) {
-  for (const auto& p : kPropertyNames)
+  for (const auto& p : kWallPropertyNames)
     if (code == p.code) return p.name;
   return code;
 }

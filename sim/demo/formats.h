@@ -12,6 +12,18 @@
 
 namespace korvel::demo {
 
+// The earth-pressure engine's soil properties in data-file order: the codes
+// of the plot choices and .fld files, and their display names.
+struct PropertyName {
+  const char* code;
+  const char* name;
+};
+inline constexpr PropertyName kWallPropertyNames[] = {
+    {"c", "Cohesion"},        {"phi", "Friction angle"}, {"psi", "Dilation angle"},
+    {"e", "Elastic modulus"}, {"v", "Poisson's ratio"},  {"gam", "Unit weight"},
+    {"k0", "k0"},
+};
+
 // ---------------------------------------------------------------- .fld
 //
 //   KORVEL-DEMO-FIELD 1

@@ -81,6 +81,17 @@ void PostScriptPage::polyline(std::span<const std::pair<double, double>> points)
   out_ += "stroke\n";
 }
 
+void PostScriptPage::polygon(std::span<const std::pair<double, double>> points, bool fill,
+                             double fillGrey, bool outline) {
+  if (points.size() < 3 || (!fill && !outline)) return;
+  std::string path = "newpath";
+  for (std::size_t i = 0; i < points.size(); ++i)
+    appendf(path, " %.2f %.2f %s", Pt(points[i].first), Pt(points[i].second), i == 0 ? "moveto" : "lineto");
+  path += " closepath";
+  if (fill) appendf(out_, "gsave %.3f setgray %s fill grestore\n", fillGrey, path.c_str());
+  if (outline) out_ += path + " stroke\n";
+}
+
 void PostScriptPage::text(double x, double y, double size, double angle, Align align,
                           const std::string& text) {
   double factor = align == Align::Left ? 0.0 : align == Align::Centre ? 0.5 : 1.0;

@@ -22,6 +22,8 @@ class PostScriptPage {
   // grey when outline is true.
   void box(double x0, double y0, double x1, double y1, bool fill, double fillGrey, bool outline);
   void polyline(std::span<const std::pair<double, double>> points);
+  // A closed polygon, filled and outlined as box() does.
+  void polygon(std::span<const std::pair<double, double>> points, bool fill, double fillGrey, bool outline);
   void text(double x, double y, double size, double angle, Align align, const std::string& text);
   // An nx by ny greyscale picture (one byte a pixel, 0 black, 255 white,
   // top row first) stretched over the rectangle.

@@ -295,19 +295,43 @@ ChiSquareResult ChiSquareFit(std::span<const double> edges, std::span<const int>
   const std::size_t k = counts.size();
   if (k == 0 || edges.size() != k + 1) return r;
   long n = 0;
-  int withData = 0;
-  for (int c : counts) {
-    n += c;
-    if (c > 0) ++withData;
-  }
+  for (int c : counts) n += c;
+
+  // Neighbouring intervals are pooled until each class expects at least
+  // kMinExpected values; a short remainder joins the last class.
+  struct Class {
+    double expected = 0;
+    long observed = 0;
+  };
+  std::vector<Class> classes;
+  Class open;
   double lowerF = 0.0;
   for (std::size_t i = 0; i < k; ++i) {
     double upperF = i + 1 == k ? 1.0 : dist.cdf(edges[i + 1]);
-    double expected = n * std::max(0.0, upperF - lowerF);
+    open.expected += n * std::max(0.0, upperF - lowerF);
+    open.observed += counts[i];
     lowerF = upperF;
-    if (expected > 0)
-      r.statistic += (counts[i] - expected) * (counts[i] - expected) / expected;
-    else if (counts[i] > 0)
+    if (open.expected >= kMinExpected) {
+      classes.push_back(open);
+      open = Class{};
+    }
+  }
+  if (open.expected > 0 || open.observed > 0) {
+    if (classes.empty()) {
+      classes.push_back(open);
+    } else {
+      classes.back().expected += open.expected;
+      classes.back().observed += open.observed;
+    }
+  }
+
+  int withData = 0;
+  for (const Class& c : classes) {
+    if (c.observed > 0) ++withData;
+    double diff = c.observed - c.expected;
+    if (c.expected > 0)
+      r.statistic += diff * diff / c.expected;
+    else if (c.observed > 0)
       r.statistic = std::numeric_limits<double>::infinity();
   }
   r.df = withData - 1 - DistParameterCount(dist.kind);

@@ -62,9 +62,12 @@ std::optional<Distribution> FitDistribution(DistKind kind, std::span<const doubl
 // function cdf (values of cdf are kept inside [1e-300, 1 - 1e-16]).
 double AndersonDarling(std::span<const double> sample, const std::function<double(double)>& cdf);
 
+// Classes of the chi-square test expect at least this many values.
+inline constexpr double kMinExpected = 5.0;
+
 struct ChiSquareResult {
   double statistic = 0;
-  int df = 0;          // intervals with data - 1 - fitted parameters
+  int df = 0;          // classes with data - 1 - fitted parameters
   double pValue = 0;
   bool valid = false;  // false when df < 1
 };
@@ -72,7 +75,10 @@ struct ChiSquareResult {
 // Chi-square goodness of fit of interval counts against the distribution.
 // edges holds counts.size()+1 increasing interval bounds; the first and the
 // last interval take in the distribution's tails, so the expected counts add
-// up to the number of values.
+// up to the number of values. Neighbouring intervals are pooled into classes
+// that each expect at least kMinExpected values (the usual condition for the
+// chi-square approximation); the degrees of freedom are the classes with
+// data less one less the fitted parameters.
 ChiSquareResult ChiSquareFit(std::span<const double> edges, std::span<const int> counts,
                              const Distribution& dist);
 

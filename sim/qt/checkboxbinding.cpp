@@ -1,6 +1,7 @@
 #include "qt/checkboxbinding.h"
 
 #include <QCheckBox>
+#include <algorithm>
 
 #include "qt/textconv.h"
 
@@ -21,9 +22,11 @@ void CheckBoxBinding::applyState() {
   box_->setChecked(check_.checked());
 }
 
-// The caption is never cut: the box grows to hold it in this font.
+// The caption is never cut: the box grows wider to hold it in this font
+// (its height stays, so it keeps its row).
 QSize CheckBoxBinding::fittedSize() const {
-  return ControlBinding::fittedSize().expandedTo(box_->sizeHint());
+  const QSize designed = ControlBinding::fittedSize();
+  return {std::max(designed.width(), box_->sizeHint().width()), designed.height()};
 }
 
 std::vector<QWidget*> CheckBoxBinding::focusWidgets() const { return {box_}; }

@@ -33,7 +33,7 @@ class FormWindow : public QObject, public forms::FormObserver {
 
  public:
   // Becomes the form's observer; the window stays hidden until the form
-  // is shown.
+  // is shown. The form must outlive the window.
   explicit FormWindow(forms::Form& form);
   ~FormWindow() override;
   FormWindow(const FormWindow&) = delete;

@@ -50,12 +50,13 @@ void MemoBinding::showLines() {
   if (lines == shown_) return;
   if (!shown_.empty() && StartsWith(lines, shown_)) {
     appendLines(shown_.size());
+    shown_.insert(shown_.end(), lines.begin() + static_cast<std::ptrdiff_t>(shown_.size()), lines.end());
   } else {
     QStringList all;
     for (const auto& line : lines) all << toQt(line);
     text_->setPlainText(all.join('\n'));
+    shown_ = lines;
   }
-  shown_ = lines;
 }
 
 void MemoBinding::appendLines(std::size_t from) {

@@ -8,7 +8,7 @@
 namespace korvel::qt {
 
 StandardEdits::StandardEdits(QWidget* window) : QObject(window), window_(window) {
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
+  connect(qApp, &QApplication::focusChanged, this, [this] { follow(); });
   connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &StandardEdits::refresh);
 }
 
@@ -25,7 +25,7 @@ QLineEdit* StandardEdits::focusedEdit() const {
 }
 
 // Keeps listening to the focused box only: its selection and text decide.
-void StandardEdits::follow(QWidget*) {
+void StandardEdits::follow() {
   disconnect(selection_);
   disconnect(text_);
   if (QLineEdit* edit = focusedEdit()) {

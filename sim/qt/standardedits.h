@@ -27,7 +27,7 @@ class StandardEdits : public QObject {
 
  private:
   QLineEdit* focusedEdit() const;
-  void follow(QWidget* now);
+  void follow();
   void perform(forms::Action::Standard kind);
   bool possible(forms::Action::Standard kind) const;
 

@@ -13,26 +13,27 @@ namespace {
 
 constexpr int kIconSize = 16;
 
-enum class Drawn { None, SaveAs, Print, View };
+// Standard: the style's own pixmap; the others are drawn here.
+enum class Look { Standard, SaveAs, Print, View, Help };
 
 struct IconRule {
   std::string_view prefix;  // matches action names that start with it
-  QStyle::StandardPixmap pixmap;
-  Drawn drawn;
+  Look look;
+  QStyle::StandardPixmap pixmap = QStyle::SP_FileIcon;
 };
 
 // Longer prefixes first: "FileSaveAs" before "FileSave".
 const IconRule kRules[] = {
-    {"FileNew", QStyle::SP_FileIcon, Drawn::None},
-    {"FileOpen", QStyle::SP_DialogOpenButton, Drawn::None},
-    {"FileSaveAs", QStyle::SP_DialogSaveButton, Drawn::SaveAs},
-    {"FileSave", QStyle::SP_DialogSaveButton, Drawn::None},
-    {"FilePrint", QStyle::SP_FileIcon, Drawn::Print},
-    {"Run", QStyle::SP_MediaPlay, Drawn::None},
-    {"MenuView", QStyle::SP_FileIcon, Drawn::View},
-    {"View", QStyle::SP_FileIcon, Drawn::View},
-    {"HelpGenDoc", QStyle::SP_DialogHelpButton, Drawn::None},
-    {"HelpAbout", QStyle::SP_MessageBoxInformation, Drawn::None},
+    {"FileNew", Look::Standard, QStyle::SP_FileIcon},
+    {"FileOpen", Look::Standard, QStyle::SP_DialogOpenButton},
+    {"FileSaveAs", Look::SaveAs},
+    {"FileSave", Look::Standard, QStyle::SP_DialogSaveButton},
+    {"FilePrint", Look::Print},
+    {"Run", Look::Standard, QStyle::SP_MediaPlay},
+    {"MenuView", Look::View},
+    {"View", Look::View},
+    {"HelpGenDoc", Look::Help},
+    {"HelpAbout", Look::Standard, QStyle::SP_MessageBoxInformation},
 };
 
 // The letter the caption marks with '&', or its first letter.
@@ -66,11 +67,11 @@ QPixmap Printer() {
   QPainter p(&pixmap);
   p.setPen(QColor(60, 60, 60));
   p.setBrush(Qt::white);
-  p.drawRect(4, 1, 7, 6);      // paper in
+  p.drawRect(4, 1, 7, 6);  // paper in
   p.setBrush(QColor(160, 160, 160));
-  p.drawRect(1, 6, 13, 6);     // body
+  p.drawRect(1, 6, 13, 6);  // body
   p.setBrush(Qt::white);
-  p.drawRect(4, 10, 7, 5);     // paper out
+  p.drawRect(4, 10, 7, 5);  // paper out
   return pixmap;
 }
 
@@ -86,11 +87,12 @@ const IconRule* RuleFor(const std::string& name) {
 QIcon ToolIcon(const forms::Action& action, const QStyle& style) {
   const IconRule* rule = RuleFor(action.name());
   if (!rule) return style.standardIcon(QStyle::SP_FileDialogContentsView);
-  switch (rule->drawn) {
-    case Drawn::SaveAs: return QIcon(LetterPage('A', QColor(20, 60, 160)));
-    case Drawn::Print: return QIcon(Printer());
-    case Drawn::View: return QIcon(LetterPage(AcceleratorLetter(action.caption()), QColor(0, 110, 40)));
-    case Drawn::None: break;
+  switch (rule->look) {
+    case Look::SaveAs: return QIcon(LetterPage('A', QColor(20, 60, 160)));
+    case Look::Print: return QIcon(Printer());
+    case Look::Help: return QIcon(LetterPage('?', QColor(20, 60, 160)));
+    case Look::View: return QIcon(LetterPage(AcceleratorLetter(action.caption()), QColor(0, 110, 40)));
+    case Look::Standard: break;
   }
   return style.standardIcon(rule->pixmap);
 }

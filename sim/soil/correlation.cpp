@@ -36,14 +36,11 @@ bool BlankLine(const char* line) {
   return *line == '\0';
 }
 
-bool StartsWith(const char* word, const char* prefix) {
-  return std::strncmp(word, prefix, std::strlen(prefix)) == 0;
-}
+bool StartsWith(const char* word, const char* prefix) { return std::strncmp(word, prefix, std::strlen(prefix)) == 0; }
 
 // Grid geometry: row headings at the label column, then one column of boxes
 // per property.
-constexpr int kHelpLeft = 8, kLabelLeft = 56, kFirstColumnLeft = 168, kColumnStep = 72, kBoxWidth = 64,
-              kRowStep = 24;
+constexpr int kHelpLeft = 8, kLabelLeft = 56, kFirstColumnLeft = 168, kColumnStep = 72, kBoxWidth = 64, kRowStep = 24;
 
 }  // namespace
 
@@ -64,8 +61,8 @@ int PropertyIndexFromCode(const PropertyList& list, const char* word) {
   return -1;
 }
 
-bool SetCorrelation(const PropertyList& list, CorrelationMatrix& m, const char* word1, const char* word2,
-                    float value, Dialogs& dialogs) {
+bool SetCorrelation(const PropertyList& list, CorrelationMatrix& m, const char* word1, const char* word2, float value,
+                    Dialogs& dialogs) {
   const int i = PropertyIndexFromCode(list, word1);
   const int j = PropertyIndexFromCode(list, word2);
   if (i < 0 || j < 0) {

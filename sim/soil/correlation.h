@@ -48,8 +48,8 @@ int PropertyIndexFromCode(const PropertyList& list, const char* word);
 
 // Stores one table entry in both halves; shows the reader's message and
 // returns false when the entry is refused.
-bool SetCorrelation(const PropertyList& list, CorrelationMatrix& m, const char* word1, const char* word2,
-                    float value, Dialogs& dialogs);
+bool SetCorrelation(const PropertyList& list, CorrelationMatrix& m, const char* word1, const char* word2, float value,
+                    Dialogs& dialogs);
 
 // Appends the five header lines, one line per non-zero i < j, an empty line.
 void WriteCorrelationTable(std::string& out, const PropertyList& list, const CorrelationMatrix& m);

@@ -2,18 +2,25 @@
 
 #include <cstring>
 
+#include "core/dataline.h"
+
 namespace korvel::soil {
 
 std::optional<DistributionType> TypeOfName(const char* name, bool fphiAllowed) {
   switch (name[0]) {
-    case 'd': return DistributionType::Deterministic;
-    case 'n': return DistributionType::Normal;
-    case 'l': return DistributionType::Lognormal;
-    case 'b': return DistributionType::Bounded;
+    case 'd':
+      return DistributionType::Deterministic;
+    case 'n':
+      return DistributionType::Normal;
+    case 'l':
+      return DistributionType::Lognormal;
+    case 'b':
+      return DistributionType::Bounded;
     case 'f':
       if (fphiAllowed) return DistributionType::FPhi;
       return std::nullopt;
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -22,6 +29,35 @@ void SetDistName(PropertyDistribution& d, const char* name) {
   if (n > sizeof d.DistName - 1) n = sizeof d.DistName - 1;
   std::memcpy(d.DistName, name, n);
   d.DistName[n] = '\0';
+}
+
+int PhiFunctionIndex(float location) {
+  const float code = location + 0.1f;
+  if (!(code >= 0.0f && code < static_cast<float>(kPhiFunctionItems.size()))) return -1;
+  return static_cast<int>(code);
+}
+
+void WritePropertyLine(std::string& out, const PropertyList& list, int index, const PropertyDistribution& d,
+                       uint8_t tanPhi, int fphiItem) {
+  const PropertySpec& spec = list[index];
+  const double mean = d.Mean, sd = d.SD, lower = d.Lower, upper = d.Upper;
+  const char* name = d.DistName;
+  const char key = name[0];
+  if (spec.isFriction()) {
+    const char mark = tanPhi ? 't' : ' ';
+    if (key == 'b') {
+      appendf(out, spec.boundedFormat, mean, sd, mark, name, lower, upper, double(d.Location), double(d.Scale));
+    } else {
+      appendf(out, spec.shortFormat, mean, sd, mark, name);
+    }
+  } else if (key == 'b') {
+    appendf(out, spec.boundedFormat, mean, sd, name, lower, upper, double(d.Location), double(d.Scale));
+  } else if (key == 'f' && list.hasFPhi(index)) {
+    if (fphiItem < 0 || fphiItem >= static_cast<int>(kPhiFunctionWords.size())) fphiItem = 0;
+    appendf(out, spec.fphiFormat, mean, sd, name, lower, upper, kPhiFunctionWords[static_cast<std::size_t>(fphiItem)]);
+  } else {
+    appendf(out, spec.shortFormat, mean, sd, name);
+  }
 }
 
 int PropertyList::indexOf(Property p) const {
@@ -41,60 +77,128 @@ std::string PropertyList::codeListText() const {
   return text;
 }
 
-// Each label with its two trailing blanks is 50 characters wide.
+// Each writer label, with its two trailing blanks, is 50 characters wide.
+// clang-format off
 constexpr PropertySpec kCohesion{
-    Property::Cohesion, "C", "c", "c  ", "cohesion", "Cohesion distribution:", "Cohesion", "Cohesion", "Cohesion",
-    "Cohesion mean/SD, dist, lower/upper/loc/scale  .  %g %g %s %g %g %g %g\n",
-    "Cohesion mean/SD, dist, a, b, f(phi) . . . . . .  %g %g %s %g %g %s\n",
-    "Cohesion mean, SD, dist  . . . . . . . . . . . .  %g %g %s\n",
-    "c", {"coh", nullptr}};
+    .id = Property::Cohesion,
+    .prefix = "C",
+    .code = "c",
+    .writtenCode = "c  ",
+    .name = "cohesion",
+    .distCaption = "Cohesion distribution:",
+    .corHeading1 = "Cohesion",
+    .corHeading2 = "Cohesion",
+    .plotItem = "Cohesion",
+    .boundedFormat = "Cohesion mean/SD, dist, lower/upper/loc/scale  .  %g %g %s %g %g %g %g\n",
+    .fphiFormat = "Cohesion mean/SD, dist, a, b, f(phi) . . . . . .  %g %g %s %g %g %s\n",
+    .shortFormat = "Cohesion mean, SD, dist  . . . . . . . . . . . .  %g %g %s\n",
+    .exactWord = "c",
+    .wordPrefixes = {"coh", nullptr},
+};
 
 constexpr PropertySpec kFriction{
-    Property::Friction, "Phi", "phi", "phi", "friction angle", "Friction angle distribution:", "Friction", "Friction",
-    "Friction angle",
-    "Friction mean/SD, dist, lower/upper/loc/scale  .  %g %g %c%s %g %g %g %g\n",
-    nullptr,
-    "Friction angle mean, SD, dist  . . . . . . . . .  %g %g %c%s\n",
-    "phi", {nullptr, nullptr}};
+    .id = Property::Friction,
+    .prefix = "Phi",
+    .code = "phi",
+    .writtenCode = "phi",
+    .name = "friction angle",
+    .distCaption = "Friction angle distribution:",
+    .corHeading1 = "Friction",
+    .corHeading2 = "Friction",
+    .plotItem = "Friction angle",
+    .boundedFormat = "Friction mean/SD, dist, lower/upper/loc/scale  .  %g %g %c%s %g %g %g %g\n",
+    .fphiFormat = nullptr,
+    .shortFormat = "Friction angle mean, SD, dist  . . . . . . . . .  %g %g %c%s\n",
+    .exactWord = "phi",
+    .wordPrefixes = {nullptr, nullptr},
+};
 
 constexpr PropertySpec kDilation{
-    Property::Dilation, "Psi", "psi", "psi", "dilation angle", "Dilation angle distribution:", "Dilation", "Dilation",
-    "Dilation angle",
-    "Dilation mean/SD, dist, lower/upper/loc/scale  .  %g %g %s %g %g %g %g\n",
-    "Dilation mean/SD, dist, a, b, f(phi) . . . . . .  %g %g %s %g %g %s\n",
-    "Dilation angle mean, SD, dist  . . . . . . . . .  %g %g %s\n",
-    "psi", {nullptr, nullptr}};
+    .id = Property::Dilation,
+    .prefix = "Psi",
+    .code = "psi",
+    .writtenCode = "psi",
+    .name = "dilation angle",
+    .distCaption = "Dilation angle distribution:",
+    .corHeading1 = "Dilation",
+    .corHeading2 = "Dilation",
+    .plotItem = "Dilation angle",
+    .boundedFormat = "Dilation mean/SD, dist, lower/upper/loc/scale  .  %g %g %s %g %g %g %g\n",
+    .fphiFormat = "Dilation mean/SD, dist, a, b, f(phi) . . . . . .  %g %g %s %g %g %s\n",
+    .shortFormat = "Dilation angle mean, SD, dist  . . . . . . . . .  %g %g %s\n",
+    .exactWord = "psi",
+    .wordPrefixes = {nullptr, nullptr},
+};
 
 constexpr PropertySpec kElastic{
-    Property::Elastic, "E", "e", "e  ", "elastic modulus", "Elastic modulus distribution:", "Elastic Mod",
-    "Elastic Mod", "Elastic modulus",
-    "Elastic mean/SD, dist, lower/upper/loc/scale . .  %g %g %s %g %g %g %g\n",
-    "Elastic mean/SD, dist, a, b, f(phi). . . . . . .  %g %g %s %g %g %s\n",
-    "Elastic modulus mean, SD, dist . . . . . . . . .  %g %g %s\n",
-    "e", {"ela", nullptr}};
+    .id = Property::Elastic,
+    .prefix = "E",
+    .code = "e",
+    .writtenCode = "e  ",
+    .name = "elastic modulus",
+    .distCaption = "Elastic modulus distribution:",
+    .corHeading1 = "Elastic Mod",
+    .corHeading2 = "Elastic Mod",
+    .plotItem = "Elastic modulus",
+    .boundedFormat = "Elastic mean/SD, dist, lower/upper/loc/scale . .  %g %g %s %g %g %g %g\n",
+    .fphiFormat = "Elastic mean/SD, dist, a, b, f(phi). . . . . . .  %g %g %s %g %g %s\n",
+    .shortFormat = "Elastic modulus mean, SD, dist . . . . . . . . .  %g %g %s\n",
+    .exactWord = "e",
+    .wordPrefixes = {"ela", nullptr},
+};
 
 constexpr PropertySpec kPoisson{
-    Property::Poisson, "V", "v", "v  ", "Poisson's ratio", "Poisson's ratio distribution:", "Poisson's",
-    "Poisson's ratio", "Poisson's ratio",
-    "Poisson's mean/SD, dist, lower/upper/loc/scale .  %g %g %s %g %g %g %g\n",
-    "Poisson's mean/SD, dist, a, b, f(phi). . . . . .  %g %g %s %g %g %s\n",
-    "Poisson's ratio mean, SD, dist . . . . . . . . .  %g %g %s\n",
-    "v", {"Poi", "poi"}};
+    .id = Property::Poisson,
+    .prefix = "V",
+    .code = "v",
+    .writtenCode = "v  ",
+    .name = "Poisson's ratio",
+    .distCaption = "Poisson's ratio distribution:",
+    .corHeading1 = "Poisson's",
+    .corHeading2 = "Poisson's ratio",
+    .plotItem = "Poisson's ratio",
+    .boundedFormat = "Poisson's mean/SD, dist, lower/upper/loc/scale .  %g %g %s %g %g %g %g\n",
+    .fphiFormat = "Poisson's mean/SD, dist, a, b, f(phi). . . . . .  %g %g %s %g %g %s\n",
+    .shortFormat = "Poisson's ratio mean, SD, dist . . . . . . . . .  %g %g %s\n",
+    .exactWord = "v",
+    .wordPrefixes = {"Poi", "poi"},
+};
 
 constexpr PropertySpec kUnitWeight{
-    Property::UnitWeight, "Gam", "gam", "gam", "unit weight", "Unit weight distribution:", "Unit Weight",
-    "Unit Weight", "Unit weight",
-    "Unit weight mean/SD, dist, lower/upper/loc/scale  %g %g %s %g %g %g %g\n",
-    "Unit weight mean/SD, dist, a, b, f(phi). . . . .  %g %g %s %g %g %s\n",
-    "Unit weight mean, SD, dist . . . . . . . . . . .  %g %g %s\n",
-    nullptr, {"gam", nullptr}};
+    .id = Property::UnitWeight,
+    .prefix = "Gam",
+    .code = "gam",
+    .writtenCode = "gam",
+    .name = "unit weight",
+    .distCaption = "Unit weight distribution:",
+    .corHeading1 = "Unit Weight",
+    .corHeading2 = "Unit Weight",
+    .plotItem = "Unit weight",
+    .boundedFormat = "Unit weight mean/SD, dist, lower/upper/loc/scale  %g %g %s %g %g %g %g\n",
+    .fphiFormat = "Unit weight mean/SD, dist, a, b, f(phi). . . . .  %g %g %s %g %g %s\n",
+    .shortFormat = "Unit weight mean, SD, dist . . . . . . . . . . .  %g %g %s\n",
+    .exactWord = nullptr,
+    .wordPrefixes = {"gam", nullptr},
+};
 
 constexpr PropertySpec kK0{
-    Property::K0, "K0", "k0", "k0 ", "pressure coefficient", "Pressure coeff distribution:", "k0", "k0", "k0",
-    "Pressure mean/SD, dist, lower/upper/loc/scale  .  %g %g %s %g %g %g %g\n",
-    "Pressure coeff mean/SD, dist, a, b, f(phi) . . .  %g %g %s %g %g %s\n",
-    "Pressure coeff mean, SD, dist  . . . . . . . . .  %g %g %s\n",
-    nullptr, {"k0", nullptr}};
+    .id = Property::K0,
+    .prefix = "K0",
+    .code = "k0",
+    .writtenCode = "k0 ",
+    .name = "pressure coefficient",
+    .distCaption = "Pressure coeff distribution:",
+    .corHeading1 = "k0",
+    .corHeading2 = "k0",
+    .plotItem = "k0",
+    .boundedFormat = "Pressure mean/SD, dist, lower/upper/loc/scale  .  %g %g %s %g %g %g %g\n",
+    .fphiFormat = "Pressure coeff mean/SD, dist, a, b, f(phi) . . .  %g %g %s %g %g %s\n",
+    .shortFormat = "Pressure coeff mean, SD, dist  . . . . . . . . .  %g %g %s\n",
+    .exactWord = nullptr,
+    .wordPrefixes = {"k0", nullptr},
+};
+
+// clang-format on
 
 static constexpr PropertySpec ExactGam() {
   PropertySpec s = kUnitWeight;

@@ -37,6 +37,10 @@ enum class PhiFunction : int { Phi = 0, Sin = 1, Tan = 2 };
 inline constexpr std::array<const char*, 3> kPhiFunctionItems = {"phi", "sin(phi)", "tan(phi)"};
 inline constexpr std::array<const char*, 3> kPhiFunctionWords = {"1", "sin", "tan"};
 
+// The f(phi) selector item that a Location encodes: the integer part of
+// Location + 0.1, or -1 when that is none of the three codes (NaN included).
+int PhiFunctionIndex(float location);
+
 // One property's distribution. For f(phi) the intercept a and slope b live in
 // Lower and Upper, and the PhiFunction code (as 0.0, 1.0, 2.0) in Location.
 struct PropertyDistribution {
@@ -90,6 +94,13 @@ struct PropertyList {
   // The codes for messages: "c, phi, psi, e, v, gam, or k0".
   std::string codeListText() const;
 };
+
+// Appends property index's data-file line, chosen by the key letter of
+// DistName: bounded, f(phi) (where the property has it) or short. The
+// friction name carries the tan(phi) mark ("t" or a blank). An f(phi) line
+// ends with the word of fphiItem ("1" when it is none of the three).
+void WritePropertyLine(std::string& out, const PropertyList& list, int index, const PropertyDistribution& d,
+                       uint8_t tanPhi, int fphiItem);
 
 // The rows of the table, one per property.
 extern const PropertySpec kCohesion, kFriction, kDilation, kElastic, kPoisson, kUnitWeight, kK0;

@@ -15,8 +15,7 @@ namespace {
 
 // Left edges: help button, row-1 label, indented row-2/3 labels, the first
 // value column, the second label and the second value column.
-constexpr int kHelpLeft = 8, kLabelLeft = 56, kIndentLeft = 112, kBoxLeft = 232, kLabel2Left = 336,
-              kBox2Left = 472;
+constexpr int kHelpLeft = 8, kLabelLeft = 56, kIndentLeft = 112, kBoxLeft = 232, kLabel2Left = 336, kBox2Left = 472;
 constexpr int kBoxWidth = 90, kListWidth = 105, kLabelHeight = 16, kBoxHeight = 21;
 
 // Reader messages, with the property's name for %s.
@@ -32,10 +31,14 @@ constexpr const char* kTypeMsg = "Error: unknown distribution type specified for
 // Data-file word of the f(phi) function: "1", "s..." or "t...".
 int PhiFunctionOfWord(const char* word) {
   switch (word[0]) {
-    case '1': return static_cast<int>(PhiFunction::Phi);
-    case 's': return static_cast<int>(PhiFunction::Sin);
-    case 't': return static_cast<int>(PhiFunction::Tan);
-    default: return -1;
+    case '1':
+      return static_cast<int>(PhiFunction::Phi);
+    case 's':
+      return static_cast<int>(PhiFunction::Sin);
+    case 't':
+      return static_cast<int>(PhiFunction::Tan);
+    default:
+      return -1;
   }
 }
 
@@ -43,7 +46,13 @@ int PhiFunctionOfWord(const char* word) {
 
 PropertyBlock::PropertyBlock(FormContext ctx, const PropertyList& list, int index, PropertyDistribution& dist,
                              uint8_t* tanPhi)
-    : ctx_(ctx), spec_(list[index]), hasFPhi_(list.hasFPhi(index)), dist_(dist), tanPhi_(tanPhi) {
+    : ctx_(ctx),
+      list_(list),
+      index_(index),
+      spec_(list[index]),
+      hasFPhi_(list.hasFPhi(index)),
+      dist_(dist),
+      tanPhi_(tanPhi) {
   if (spec_.isFriction() && !tanPhi_) throw std::logic_error("the friction angle block needs the TanPhi flag");
   forms::Form& form = ctx_.form;
   const std::string p = spec_.prefix;
@@ -66,7 +75,7 @@ PropertyBlock::PropertyBlock(FormContext ctx, const PropertyList& list, int inde
     tanPhiGroup_->setItems({"phi", "tan(phi)"});
     tanPhiGroup_->setColumns(2);
     tanPhiGroup_->setHint("Either friction angle or tan(friction angle) can be random");
-    tanPhiGroup_->setGeometry(kLabel2Left + 16, 0, 210, 37);
+    tanPhiGroup_->setGeometry(kLabel2Left + 16, 0, 210, 35);
     tanPhiGroup_->onClick = [this] { TanPhiReadExecute(); };
   }
 
@@ -107,8 +116,7 @@ PropertyBlock::PropertyBlock(FormContext ctx, const PropertyList& list, int inde
   }
 }
 
-PropertyBlock::Pair PropertyBlock::addPair(const char* what, const char* caption,
-                                           void (PropertyBlock::*handler)()) {
+PropertyBlock::Pair PropertyBlock::addPair(const char* what, const char* caption, void (PropertyBlock::*handler)()) {
   const std::string p = spec_.prefix;
   Pair pair;
   pair.label = &ctx_.form.add<forms::Label>(p + what + "Label");
@@ -119,14 +127,6 @@ PropertyBlock::Pair PropertyBlock::addPair(const char* what, const char* caption
 }
 
 std::string PropertyBlock::message(const char* format) const { return strformat(format, spec_.name); }
-
-int PropertyBlock::fphiIndexOfRecord() const {
-  // The integer part of Location + 0.1; anything outside the three codes
-  // (NaN included) selects nothing.
-  float code = dist_.Location + 0.1f;
-  if (!(code >= 0.0f && code < static_cast<float>(kPhiFunctionItems.size()))) return -1;
-  return static_cast<int>(code);
-}
 
 void PropertyBlock::ShowRecord() {
   auto type = TypeOfName(dist_.DistName, hasFPhi_);
@@ -148,10 +148,16 @@ void PropertyBlock::ShowDistributionRows() {
 
   std::vector<const Pair*> shown;
   switch (distBox_->itemIndex()) {
-    case 0: shown = {&mean_}; break;
+    case 0:
+      shown = {&mean_};
+      break;
     case 1:
-    case 2: shown = {&mean_, &sd_}; break;
-    case 3: shown = {&lower_, &upper_, &location_, &scale_}; break;
+    case 2:
+      shown = {&mean_, &sd_};
+      break;
+    case 3:
+      shown = {&lower_, &upper_, &location_, &scale_};
+      break;
     case 4:
       shown = {&intercept_, &slope_};
       if (fphiBox_) {
@@ -159,7 +165,8 @@ void PropertyBlock::ShowDistributionRows() {
         fphiBox_->setShown(true);
       }
       break;
-    default: break;
+    default:
+      break;
   }
   for (const Pair* pair : shown) {
     if (!pair->box) continue;
@@ -176,7 +183,7 @@ void PropertyBlock::ShowDistributionRows() {
   if (hasFPhi_) {
     ShowReal(*intercept_.box, dist_.Lower);
     ShowReal(*slope_.box, dist_.Upper);
-    fphiBox_->setItemIndex(fphiIndexOfRecord());
+    fphiBox_->setItemIndex(PhiFunctionIndex(dist_.Location));
   }
   if (onTypesChanged) onTypesChanged();
 }
@@ -237,31 +244,7 @@ void PropertyBlock::ReadAllEdits() {
 }
 
 void PropertyBlock::Write(std::string& out) const {
-  const double mean = dist_.Mean, sd = dist_.SD;
-  const char* name = dist_.DistName;
-  const char key = name[0];
-  if (spec_.isFriction()) {
-    const char mark = *tanPhi_ ? 't' : ' ';
-    if (key == 'b') {
-      appendf(out, spec_.boundedFormat, mean, sd, mark, name, double(dist_.Lower), double(dist_.Upper),
-              double(dist_.Location), double(dist_.Scale));
-    } else {
-      appendf(out, spec_.shortFormat, mean, sd, mark, name);
-    }
-    return;
-  }
-  if (key == 'b') {
-    appendf(out, spec_.boundedFormat, mean, sd, name, double(dist_.Lower), double(dist_.Upper),
-            double(dist_.Location), double(dist_.Scale));
-  } else if (key == 'f' && hasFPhi_) {
-    // The selector's function; with nothing selected, "1".
-    int f = fphiBox_->itemIndex();
-    if (f < 0) f = 0;
-    appendf(out, spec_.fphiFormat, mean, sd, name, double(dist_.Lower), double(dist_.Upper),
-            kPhiFunctionWords[static_cast<std::size_t>(f)]);
-  } else {
-    appendf(out, spec_.shortFormat, mean, sd, name);
-  }
+  WritePropertyLine(out, list_, index_, dist_, tanPhi_ ? *tanPhi_ : 0, fphiBox_ ? fphiBox_->itemIndex() : -1);
 }
 
 bool PropertyBlock::Read(DataReader& r) {
@@ -278,10 +261,10 @@ bool PropertyBlock::Read(DataReader& r) {
   char name[kDataLineSize] = "";
   char word6[kDataLineSize] = "";
   PropertyDistribution& d = dist_;
-  const int n = hasFPhi_ ? std::sscanf(value, "%f %f %255s %f %f %255s %f", &d.Mean, &d.SD, name, &d.Lower,
-                                       &d.Upper, word6, &d.Scale)
-                         : std::sscanf(value, "%f %f %255s %f %f %f %f", &d.Mean, &d.SD, name, &d.Lower,
-                                       &d.Upper, &d.Location, &d.Scale);
+  const int n = hasFPhi_ ? std::sscanf(value, "%f %f %255s %f %f %255s %f", &d.Mean, &d.SD, name, &d.Lower, &d.Upper,
+                                       word6, &d.Scale)
+                         : std::sscanf(value, "%f %f %255s %f %f %f %f", &d.Mean, &d.SD, name, &d.Lower, &d.Upper,
+                                       &d.Location, &d.Scale);
   if (n < 3) {
     r.stop(message(kErrorMsg));
     return false;
@@ -301,9 +284,12 @@ bool PropertyBlock::Read(DataReader& r) {
     return false;
   }
   switch (*type) {
-    case DistributionType::Deterministic: d.SD = 0; break;
+    case DistributionType::Deterministic:
+      d.SD = 0;
+      break;
     case DistributionType::Normal:
-    case DistributionType::Lognormal: break;
+    case DistributionType::Lognormal:
+      break;
     case DistributionType::Bounded:
       if (n < 7) {
         r.stop(message(kTooFewMsg));

@@ -64,7 +64,8 @@ class PropertyBlock {
   // The property's part of ReadAllEdits.
   void ReadAllEdits();
 
-  // Appends the property's data-file line.
+  // Appends the property's data-file line (the f(phi) word from the
+  // f(phi) selector).
   void Write(std::string& out) const;
   // Reads the property's data-file line. False when the reading has stopped
   // (every failure of this line stops it, with its message).
@@ -87,9 +88,10 @@ class PropertyBlock {
   Pair addPair(const char* what, const char* caption, void (PropertyBlock::*handler)());
   void readBox(const Pair& p, float& field);
   std::string message(const char* format) const;
-  int fphiIndexOfRecord() const;
 
   FormContext ctx_;
+  const PropertyList& list_;
+  int index_;
   const PropertySpec& spec_;
   bool hasFPhi_;
   PropertyDistribution& dist_;

@@ -46,11 +46,9 @@ constexpr const char* kUnknownGreyType =
 constexpr const char* kNegativeNsim =
     "You have specified a negative number of realizations. Do you wish to revise this?";
 constexpr const char* kNegativeSeed = "You have specified a negative generator seed. Do you wish to revise this?";
-constexpr const char* kNegativeScale =
-    "You have specified a negative correlation length. Do you wish to revise this?";
+constexpr const char* kNegativeScale = "You have specified a negative correlation length. Do you wish to revise this?";
 
-constexpr int kLabelLeft = 56, kIndentLeft = 112, kBoxLeft = 232, kLabel2Left = 336, kBox2Left = 472,
-              kUnitsLeft = 570;
+constexpr int kLabelLeft = 56, kIndentLeft = 112, kBoxLeft = 232, kLabel2Left = 336, kBox2Left = 472, kUnitsLeft = 570;
 constexpr int kBoxWidth = 90, kListWidth = 105, kLabelHeight = 16, kCheckHeight = 17, kBoxHeight = 21;
 
 template <std::size_t N>
@@ -73,32 +71,43 @@ const std::array<const char*, 5>& CovarianceNames(Dimensions dims) {
   return dims == Dimensions::Two ? kNames2D : kNames3D;
 }
 
-const SimulationLabels kStwall2dSimLabels{
-    "Display a random field to *.fld (t/f)? . . . . .  %c %d %s\n",
-    "Number of realizations . . . . . . . . . . . . .  %d\n",
-    "Generator seed (0 for random seed) . . . . . . .  %d\n",
-    "Scale of fluctuation in X [and Y] directions . .  %g %g\n",
-    "Name of covariance function  . . . . . . . . . .  %s\n",
-    "Show random field as background [log?] [prop?] .  %c %c %s\n"};
+const SimulationLabels kStwall2dSimLabels{"Display a random field to *.fld (t/f)? . . . . .  %c %d %s\n",
+                                          "Number of realizations . . . . . . . . . . . . .  %d\n",
+                                          "Generator seed (0 for random seed) . . . . . . .  %d\n",
+                                          "Scale of fluctuation in X [and Y] directions . .  %g %g\n",
+                                          "Name of covariance function  . . . . . . . . . .  %s\n",
+                                          "Show random field as background [log?] [prop?] .  %c %c %s\n"};
 
-const SimulationLabels kStfoot2dSimLabels{
-    "Display a random field (t/f)?  . . . . . . . . .  %c %d %s\n",
-    "Number of realizations . . . . . . . . . . . . .  %d\n",
-    "Generator seed (0 for random seed) . . . . . . .  %d\n",
-    "Correlation length in X [and Y] directions . . .  %g %g\n",
-    "Name of covariance function  . . . . . . . . . .  %s\n",
-    "Show random field as background [log?] [prop?] .  %c %c %s\n"};
+const SimulationLabels kStfoot2dSimLabels{"Display a random field (t/f)?  . . . . . . . . .  %c %d %s\n",
+                                          "Number of realizations . . . . . . . . . . . . .  %d\n",
+                                          "Generator seed (0 for random seed) . . . . . . .  %d\n",
+                                          "Correlation length in X [and Y] directions . . .  %g %g\n",
+                                          "Name of covariance function  . . . . . . . . . .  %s\n",
+                                          "Show random field as background [log?] [prop?] .  %c %c %s\n"};
 
 int PlotItemOfWord(const PropertyList& list, const char* word) {
   Property p;
   switch (word[0]) {
-    case 'c': p = Property::Cohesion; break;
-    case 'p': p = word[1] == 'h' ? Property::Friction : Property::Dilation; break;
-    case 'e': p = Property::Elastic; break;
-    case 'v': p = Property::Poisson; break;
-    case 'g': p = Property::UnitWeight; break;
-    case 'k': p = Property::K0; break;
-    default: return -1;
+    case 'c':
+      p = Property::Cohesion;
+      break;
+    case 'p':
+      p = word[1] == 'h' ? Property::Friction : Property::Dilation;
+      break;
+    case 'e':
+      p = Property::Elastic;
+      break;
+    case 'v':
+      p = Property::Poisson;
+      break;
+    case 'g':
+      p = Property::UnitWeight;
+      break;
+    case 'k':
+      p = Property::K0;
+      break;
+    default:
+      return -1;
   }
   return list.indexOf(p);
 }
@@ -152,8 +161,8 @@ SimulationBlock::SimulationBlock(FormContext ctx, SimulationSettings& s, const S
   pltFldTypeBox_ = list("PltFldTypeBox", PlotItems(*plotList_), kBox2Left, &SimulationBlock::PltFldTypeReadExecute);
   showFldCheck_ =
       check("ShowFldCheckBox", "Show random field on plot?", kIndentLeft, &SimulationBlock::ShowFldReadExecute);
-  showLogFldCheck_ = check("ShowLogFldCheckBox", "Show log-random field?", kLabel2Left,
-                           &SimulationBlock::ShowLogFldReadExecute);
+  showLogFldCheck_ =
+      check("ShowLogFldCheckBox", "Show log-random field?", kLabel2Left, &SimulationBlock::ShowLogFldReadExecute);
   greyFldLabel_ = label("GreyFldLabel", "Property to plot:", kIndentLeft, 110);
   greyFldBox_ = list("GreyFldBox", PlotItems(*plotList_), kBoxLeft, &SimulationBlock::GreyFldReadExecute);
 }
@@ -281,9 +290,7 @@ bool SimulationBlock::ReadFieldPlotLine(DataReader& r) {
 
 bool SimulationBlock::ReadNsimLine(DataReader& r) { return ReadIntLine(r, kNsimMessages, s_.Nsim, nsimBox_); }
 
-bool SimulationBlock::ReadGenSeedLine(DataReader& r) {
-  return ReadIntLine(r, kSeedMessages, s_.GenSeed, genSeedBox_);
-}
+bool SimulationBlock::ReadGenSeedLine(DataReader& r) { return ReadIntLine(r, kSeedMessages, s_.GenSeed, genSeedBox_); }
 
 bool SimulationBlock::ReadScaleLine(DataReader& r) {
   return ReadRealPairLine(r, kScaleMessages, s_.XScale, s_.YScale, xScaleBox_, yScaleBox_);
@@ -389,8 +396,6 @@ void SimulationBlock::PlaceGenSeedRow(int top) {
 void SimulationBlock::PlaceScaleRow(int top) {
   PlaceLabelAndBoxes(ctx_.form, "ScaleLabel", {"XScaleBox", "YScaleBox"}, {"XScaleLabel", "YScaleLabel"}, top);
 }
-void SimulationBlock::PlaceVarFncRow(int top) {
-  PlaceLabelAndBoxes(ctx_.form, "VarFncLabel", {"VarFncBox"}, {}, top);
-}
+void SimulationBlock::PlaceVarFncRow(int top) { PlaceLabelAndBoxes(ctx_.form, "VarFncLabel", {"VarFncBox"}, {}, top); }
 
 }  // namespace korvel::soil

@@ -114,9 +114,9 @@ class SimulationBlock {
   bool CheckBeforeRun();
 
   // Row placement: labels and check boxes at the row top, boxes 3 above.
-  void PlaceFieldPlotRow(int top);   // PltFldCheckBox, PltFldTypeLabel, PltFldTypeBox
-  void PlaceShowFldRow(int top);     // ShowFldCheckBox, ShowLogFldCheckBox
-  void PlaceGreyFldRow(int top);     // GreyFldLabel, GreyFldBox
+  void PlaceFieldPlotRow(int top);  // PltFldCheckBox, PltFldTypeLabel, PltFldTypeBox
+  void PlaceShowFldRow(int top);    // ShowFldCheckBox, ShowLogFldCheckBox
+  void PlaceGreyFldRow(int top);    // GreyFldLabel, GreyFldBox
   void PlaceNsimRow(int top);
   void PlaceGenSeedRow(int top);
   void PlaceScaleRow(int top);
@@ -130,8 +130,7 @@ class SimulationBlock {
  private:
   bool hasPlotLists() const { return plotList_ != nullptr; }
   void readPlotType(forms::ComboBox& box, char (&field)[4]);
-  void takePlotWord(DataReader& r, const char* word, char (&field)[4], forms::ComboBox* box,
-                    const char* unknownFormat);
+  void takePlotWord(DataReader& r, const char* word, char (&field)[4], forms::ComboBox* box, const char* unknownFormat);
   void selectVarFnc();
 
   FormContext ctx_;

@@ -149,6 +149,26 @@ TEST(ChiSquareFit, CountsAgainstKnownUniform) {
   EXPECT_FALSE(ChiSquareFit(edges, sparse, uniform).valid);
 }
 
+TEST(ChiSquareFit, PoolsIntervalsThatExpectFewerThanFiveValues) {
+  Distribution exponential;  // median 1: F(1) = 1/2, F(2) = 3/4, F(3) = 7/8
+  exponential.kind = DistKind::Exponential;
+  exponential.p[0] = std::log(2.0);
+  const std::vector<double> edges = {0, 1, 2, 3, 4};
+
+  // 40 values expect 20, 10, 5, 5: four classes, (2^2/20 + 2^2/10 + 1/5 + 1/5) = 1 on 2 df.
+  ChiSquareResult r = ChiSquareFit(edges, std::vector<int>{18, 12, 6, 4}, exponential);
+  EXPECT_EQ(r.df, 2);
+  EXPECT_NEAR(r.statistic, 1.0, 1e-9);
+  EXPECT_NEAR(r.pValue, std::exp(-0.5), 1e-9);
+
+  // 32 values expect 16, 8, 4, 4: the last two pool into one class expecting 8,
+  // observed 10: 4^2/16 + 2^2/8 + 2^2/8 = 2 on 1 df.
+  r = ChiSquareFit(edges, std::vector<int>{12, 10, 6, 4}, exponential);
+  EXPECT_EQ(r.df, 1);
+  EXPECT_NEAR(r.statistic, 2.0, 1e-9);
+  EXPECT_NEAR(r.pValue, std::erfc(1.0), 1e-9);
+}
+
 TEST(Histogram, BinsCoverTheRangeAndCountTheTopValueInTheLastInterval) {
   const std::vector<double> values = {0, 1, 2, 3, 4};
   Bins b = MakeBins(values, 4, false);

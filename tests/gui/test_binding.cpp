@@ -568,16 +568,14 @@ class BindingTest : public QObject {
       command = w->findChild<QLabel*>("ProgressCommand")->text();
       auto* view = w->findChild<QPlainTextEdit*>("ProgressOutput");
       // Wait for the program's first line, then cancel.
-      auto poll = std::make_shared<std::function<void()>>();
-      *poll = [&, w, view, poll] {
-        if (view->toPlainText().contains("started")) {
-          output = view->toPlainText();
-          w->findChild<QPushButton*>("ProgressCancel")->click();
-        } else {
-          QTimer::singleShot(10, *poll);
-        }
-      };
-      (*poll)();
+      auto* poll = new QTimer(w);
+      QObject::connect(poll, &QTimer::timeout, w, [&output, w, view, poll] {
+        if (!view->toPlainText().contains("started")) return;
+        poll->stop();
+        output = view->toPlainText();
+        w->findChild<QPushButton*>("ProgressCancel")->click();
+      });
+      poll->start(10);
     });
     const int status = runner.run({"/bin/sh", {"-c", "echo started; exec sleep 30"}, "", "sh -c sleep"});
     QCOMPARE(status, qt::QtProcessRunner::kCancelled);

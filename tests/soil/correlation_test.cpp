@@ -30,19 +30,15 @@ TEST(PropertyIndexFromCode, AcceptsTheProgramsWords) {
     int index;
   };
   const Case cases[] = {
-      {&kStwall2dProperties, "c", 0},        {&kStwall2dProperties, "cohesion", 0},
-      {&kStwall2dProperties, "co", -1},      {&kStwall2dProperties, "C", -1},
-      {&kStwall2dProperties, "phi", 1},      {&kStwall2dProperties, "phi2", -1},
-      {&kStwall2dProperties, "psi", 2},      {&kStwall2dProperties, "e", 3},
-      {&kStwall2dProperties, "elastic", 3},  {&kStwall2dProperties, "el", -1},
-      {&kStwall2dProperties, "v", 4},        {&kStwall2dProperties, "Poisson", 4},
-      {&kStwall2dProperties, "poisson", 4},  {&kStwall2dProperties, "gam", 5},
-      {&kStwall2dProperties, "gamma", 5},    {&kStwall2dProperties, "k0", 6},
-      {&kStwall2dProperties, "k", -1},       {&kStwall2dProperties, "", -1},
-      {&kStfoot2dProperties, "v", 4},        {&kStfoot2dProperties, "gam", -1},
-      {&kStfoot2dProperties, "k0", -1},      {&kStbank2dProperties, "gam", 3},
-      {&kStbank2dProperties, "gamma", -1},   {&kStbank2dProperties, "elastic", 4},
-      {&kStbank2dProperties, "Poisson", 5},  {&kStbank2dProperties, "k0", -1},
+      {&kStwall2dProperties, "c", 0},       {&kStwall2dProperties, "cohesion", 0}, {&kStwall2dProperties, "co", -1},
+      {&kStwall2dProperties, "C", -1},      {&kStwall2dProperties, "phi", 1},      {&kStwall2dProperties, "phi2", -1},
+      {&kStwall2dProperties, "psi", 2},     {&kStwall2dProperties, "e", 3},        {&kStwall2dProperties, "elastic", 3},
+      {&kStwall2dProperties, "el", -1},     {&kStwall2dProperties, "v", 4},        {&kStwall2dProperties, "Poisson", 4},
+      {&kStwall2dProperties, "poisson", 4}, {&kStwall2dProperties, "gam", 5},      {&kStwall2dProperties, "gamma", 5},
+      {&kStwall2dProperties, "k0", 6},      {&kStwall2dProperties, "k", -1},       {&kStwall2dProperties, "", -1},
+      {&kStfoot2dProperties, "v", 4},       {&kStfoot2dProperties, "gam", -1},     {&kStfoot2dProperties, "k0", -1},
+      {&kStbank2dProperties, "gam", 3},     {&kStbank2dProperties, "gamma", -1},   {&kStbank2dProperties, "elastic", 4},
+      {&kStbank2dProperties, "Poisson", 5}, {&kStbank2dProperties, "k0", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.word) + " in a list of " + std::to_string(c.list->size()));
@@ -149,8 +145,8 @@ class GridTest : public FormTest {
  protected:
   void SetUp() override {
     for (int i = 0; i < kStfoot2dProperties.size(); ++i) {
-      blocks.push_back(std::make_unique<PropertyBlock>(ctx, kStfoot2dProperties, i, dists[static_cast<std::size_t>(i)],
-                                                       &tanPhi));
+      blocks.push_back(
+          std::make_unique<PropertyBlock>(ctx, kStfoot2dProperties, i, dists[static_cast<std::size_t>(i)], &tanPhi));
     }
     grid = std::make_unique<CorrelationGrid>(ctx, kStfoot2dProperties, m);
     for (auto& b : blocks) b->onTypesChanged = [this] { grid->RefreshCorrelationBoxes(); };
@@ -265,8 +261,7 @@ TEST_F(GridTest, ReaderStopsOnARefusedEntry) {
       {"c phi x\n", illegal},
       {"c k0 0.2\n",
        "Error: Input file contains unknown property type in correlation matrix. Please check input file."},
-      {"e e 0.5\n",
-       "Error: Input file tries to change correlation of property with itself. Please check input file."},
+      {"e e 0.5\n", "Error: Input file tries to change correlation of property with itself. Please check input file."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);

@@ -44,11 +44,13 @@ class BlocksTest : public FormTest {
   }
   // The earth-pressure program's defaults.
   void wallDefaults() {
-    const std::array<PropertyDistribution, 7> d = {
-        Dist("deterministic", 0, 0, 0, 0, 0, 1),      Dist("lognormal", 0.57735f, 0.173205f, 20, 40, 0, 1),
-        Dist("deterministic", 0, 0, 0, 0, 0, 1),      Dist("deterministic", 100000, 0, 50000, 300000, 0, 1),
-        Dist("deterministic", 0.3f, 0, 0.2f, 0.4f, 0, 1), Dist("lognormal", 20, 6, 15, 25, 0, 1),
-        Dist("f(phi)", 0, 0, 1, -1, 0, 1)};
+    const std::array<PropertyDistribution, 7> d = {Dist("deterministic", 0, 0, 0, 0, 0, 1),
+                                                   Dist("lognormal", 0.57735f, 0.173205f, 20, 40, 0, 1),
+                                                   Dist("deterministic", 0, 0, 0, 0, 0, 1),
+                                                   Dist("deterministic", 100000, 0, 50000, 300000, 0, 1),
+                                                   Dist("deterministic", 0.3f, 0, 0.2f, 0.4f, 0, 1),
+                                                   Dist("lognormal", 20, 6, 15, 25, 0, 1),
+                                                   Dist("f(phi)", 0, 0, 1, -1, 0, 1)};
     tanPhi = 1;
     for (int i = 0; i < 7; ++i) {
       dists[static_cast<std::size_t>(i)] = d[static_cast<std::size_t>(i)];
@@ -155,9 +157,9 @@ TEST_F(FullBlocks, FPhiLineSelectsTheFunction) {
     const char* intercept;
     const char* writtenEnd;
   };
-  for (const Case& c : {Case{"0 0 f(phi) 1 -1 sin", 1, "1", "f(phi) 1 -1 sin\n"},
-                        Case{"0 0 f(phi) 2 3 1", 0, "2", "f(phi) 2 3 1\n"},
-                        Case{"0 0 f(phi) 1.5 -1 tangent", 2, "1.5", "f(phi) 1.5 -1 tan\n"}}) {
+  for (const Case& c :
+       {Case{"0 0 f(phi) 1 -1 sin", 1, "1", "f(phi) 1 -1 sin\n"}, Case{"0 0 f(phi) 2 3 1", 0, "2", "f(phi) 2 3 1\n"},
+        Case{"0 0 f(phi) 1.5 -1 tangent", 2, "1.5", "f(phi) 1.5 -1 tan\n"}}) {
     SCOPED_TRACE(c.values);
     EXPECT_TRUE(readLine(0, c.values).empty());
     EXPECT_EQ(get<forms::ComboBox>("CDistBox").itemIndex(), 4);
@@ -207,12 +209,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "Error: unknown distribution type specified for Poisson's ratio. Please check input data file."},
         RejectCase{1, "0 0 f(phi) 1 -1 sin",
                    "Error: unknown distribution type specified for friction angle. Please check input data file."},
-        RejectCase{1, "0 0 t", "Error: unknown distribution type specified for friction angle. Please check input "
-                               "data file."}));
+        RejectCase{1, "0 0 t",
+                   "Error: unknown distribution type specified for friction angle. Please check input "
+                   "data file."}));
 
 TEST_F(FullBlocks, MissingLineOrValuesEndTheReading) {
-  const std::string message =
-      "Error: Input file missing unit weight properties. Using defaults for remainder of data.";
+  const std::string message = "Error: Input file missing unit weight properties. Using defaults for remainder of data.";
   for (const std::string& file : {std::string(), Unvalued() + Labelled("1 2 normal"), std::string("no LF")}) {
     auto r = reader(file);
     EXPECT_FALSE(block(5).Read(*r));
@@ -297,12 +299,11 @@ TEST_F(ReducedBlocks, LinesAreScannedWithALocationNumber) {
 TEST_F(FullBlocks, EachTypeShowsItsBoxes) {
   const std::vector<std::string> boxes = {"CMeanBox",  "CSDBox",        "CLowerBox", "CUpperBox", "CLocationBox",
                                           "CScaleBox", "CInterceptBox", "CSlopeBox", "CfphiBox"};
-  const std::vector<std::vector<std::string>> shown = {
-      {"CMeanBox"},
-      {"CMeanBox", "CSDBox"},
-      {"CMeanBox", "CSDBox"},
-      {"CLowerBox", "CUpperBox", "CLocationBox", "CScaleBox"},
-      {"CInterceptBox", "CSlopeBox", "CfphiBox"}};
+  const std::vector<std::vector<std::string>> shown = {{"CMeanBox"},
+                                                       {"CMeanBox", "CSDBox"},
+                                                       {"CMeanBox", "CSDBox"},
+                                                       {"CLowerBox", "CUpperBox", "CLocationBox", "CScaleBox"},
+                                                       {"CInterceptBox", "CSlopeBox", "CfphiBox"}};
   auto& selector = get<forms::ComboBox>("CDistBox");
   for (int type = 0; type < 5; ++type) {
     selector.userSelect(type);
@@ -360,7 +361,8 @@ TEST_F(FullBlocks, ReadAllEditsReadsOnlyTheCurrentTypesBoxes) {
 
 TEST_F(ReducedBlocks, ReadAllEditsReadsAllSixBoxes) {
   const std::vector<std::string> names = {"Mean", "SD", "Lower", "Upper", "Location", "Scale"};
-  for (std::size_t k = 0; k < names.size(); ++k) get<forms::Edit>("E" + names[k] + "Box").setText(std::to_string(k + 1));
+  for (std::size_t k = 0; k < names.size(); ++k)
+    get<forms::Edit>("E" + names[k] + "Box").setText(std::to_string(k + 1));
   block(3).ReadAllEdits();
   const PropertyDistribution& d = dist(3);
   EXPECT_EQ((std::array<float, 6>{d.Mean, d.SD, d.Lower, d.Upper, d.Location, d.Scale}),

@@ -57,14 +57,12 @@ TEST_F(WallSim, DefaultsAreShownAndWritten) {
   EXPECT_EQ(list("PltFldTypeBox").text(), "Cohesion");
   EXPECT_EQ(list("GreyFldBox").items().back(), "k0");
   EXPECT_TRUE(get<forms::CheckBox>("ShowFldCheckBox").checked());
-  EXPECT_EQ(write(&SimulationBlock::WriteFieldPlotLine),
-            "Display a random field to *.fld (t/f)? . . . . .  f 1 c\n");
+  EXPECT_EQ(write(&SimulationBlock::WriteFieldPlotLine), "Display a random field to *.fld (t/f)? . . . . .  f 1 c\n");
   EXPECT_EQ(write(&SimulationBlock::WriteNsimLine), "Number of realizations . . . . . . . . . . . . .  1000\n");
   EXPECT_EQ(write(&SimulationBlock::WriteGenSeedLine), "Generator seed (0 for random seed) . . . . . . .  0\n");
   EXPECT_EQ(write(&SimulationBlock::WriteScaleLine), "Scale of fluctuation in X [and Y] directions . .  1 1\n");
   EXPECT_EQ(write(&SimulationBlock::WriteVarFncLine), "Name of covariance function  . . . . . . . . . .  dlavx2\n");
-  EXPECT_EQ(write(&SimulationBlock::WriteBackgroundLine),
-            "Show random field as background [log?] [prop?] .  t t c\n");
+  EXPECT_EQ(write(&SimulationBlock::WriteBackgroundLine), "Show random field as background [log?] [prop?] .  t t c\n");
 }
 
 TEST_F(WallSim, CaptionsOfTheControls) {
@@ -79,8 +77,7 @@ TEST_F(WallSim, CaptionsOfTheControls) {
   EXPECT_EQ(get<forms::CheckBox>("ShowFldCheckBox").caption(), "Show random field on plot?");
   EXPECT_EQ(get<forms::CheckBox>("ShowLogFldCheckBox").caption(), "Show log-random field?");
   EXPECT_EQ(get<forms::Label>("GreyFldLabel").caption(), "Property to plot:");
-  EXPECT_EQ(list("VarFncBox").items(),
-            (std::vector<std::string>{"dlavx2", "dlsep2", "dlspx2", "dlafr2", "dlsfr2"}));
+  EXPECT_EQ(list("VarFncBox").items(), (std::vector<std::string>{"dlavx2", "dlsep2", "dlspx2", "dlafr2", "dlsfr2"}));
 }
 
 TEST_F(SimTest, OtherProgramsLabelsAndNames) {
@@ -88,10 +85,9 @@ TEST_F(SimTest, OtherProgramsLabelsAndNames) {
   EXPECT_STREQ(s.VarFnc, "dlavx3");
   EXPECT_EQ(list("VarFncBox").items()[3], "dlafs3");
   EXPECT_EQ(list("PltFldTypeBox").items(),
-            (std::vector<std::string>{"Cohesion", "Friction angle", "Dilation angle", "Unit weight",
-                                      "Elastic modulus", "Poisson's ratio"}));
-  EXPECT_EQ(write(&SimulationBlock::WriteFieldPlotLine),
-            "Display a random field (t/f)?  . . . . . . . . .  f 1 c\n");
+            (std::vector<std::string>{"Cohesion", "Friction angle", "Dilation angle", "Unit weight", "Elastic modulus",
+                                      "Poisson's ratio"}));
+  EXPECT_EQ(write(&SimulationBlock::WriteFieldPlotLine), "Display a random field (t/f)?  . . . . . . . . .  f 1 c\n");
   EXPECT_EQ(write(&SimulationBlock::WriteScaleLine), "Correlation length in X [and Y] directions . . .  1 1\n");
 }
 
@@ -111,7 +107,7 @@ TEST_F(WallSim, FieldPlotLine) {
     int item;
   };
   const Case cases[] = {
-      {"t 1 psi", 1, 1, "psi", 2},   {"t 2 phi", 1, 2, "phi", 1}, {"T 3 k0", 1, 3, "k0", 6},
+      {"t 1 psi", 1, 1, "psi", 2},      {"t 2 phi", 1, 2, "phi", 1}, {"T 3 k0", 1, 3, "k0", 6},
       {"t 1 cohesion", 1, 1, "coh", 0}, {"t 4 gam", 1, 4, "gam", 5}, {"t 1 ela", 1, 1, "ela", 3},
       {"t 1 pressure", 1, 1, "pre", 2},
   };
@@ -299,8 +295,7 @@ TEST_F(WallSim, UnknownCovarianceAfterResetWritesTheFirstName) {
 TEST_F(WallSim, Checks) {
   const std::string nsim =
       "Revise(Error): You have specified a negative number of realizations. Do you wish to revise this?";
-  const std::string seed =
-      "Revise(Error): You have specified a negative generator seed. Do you wish to revise this?";
+  const std::string seed = "Revise(Error): You have specified a negative generator seed. Do you wish to revise this?";
   const std::string scale =
       "Revise(Error): You have specified a negative correlation length. Do you wish to revise this?";
   const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -1,0 +1,227 @@
+// korvel: create, check, normalise and run front-end data files from
+// scripts, with the front-ends' own readers, writers, checks and messages.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/frontends.h"
+#include "cli/setfield.h"
+#include "core/mainform.h"
+#include "core/summary.h"
+
+namespace korvel::cli {
+namespace {
+
+constexpr int kOk = 0, kFailed = 1, kUsage = 2;
+
+struct Help {
+  const char* name;
+  const char* text;
+};
+
+const Help kHelp[] = {
+    {"", "usage: korvel COMMAND [ARGS]\n\n"
+         "Commands:\n"
+         "  programs                         list the front-ends served\n"
+         "  defaults PROGRAM [FILE]          write PROGRAM's default data file\n"
+         "  check PROGRAM FILE               print the reader's messages and failing checks\n"
+         "  normalize PROGRAM IN OUT         read IN and write it again as OUT\n"
+         "  set PROGRAM FILE NAME=VALUE...   set fields of FILE as the form would\n"
+         "  run [--force] PROGRAM FILE       write, run the engine, print the summary\n"
+         "  summary PROGRAM BASENAME         print the summary of BASENAME.stt\n\n"
+         "'korvel COMMAND --help' describes one command.\n"},
+    {"programs", "usage: korvel programs\n\nPrints the front-ends korvel serves, one a line.\n"},
+    {"defaults", "usage: korvel defaults PROGRAM [FILE]\n\n"
+                 "Writes the data file PROGRAM writes on Save right after start-up, to FILE or\n"
+                 "under its default name in the current folder.\n"},
+    {"check", "usage: korvel check PROGRAM FILE\n\n"
+              "Reads FILE as the Open action does, then asks every check before a run,\n"
+              "answering No to each. Prints every message, one a line (a line break inside a\n"
+              "message is printed as \\n). Exit status 0 when nothing was printed, 1 when\n"
+              "something was, 2 on a usage error.\n"},
+    {"normalize", "usage: korvel normalize PROGRAM IN OUT\n\n"
+                  "Reads IN as the Open action does (its messages on standard error) and writes\n"
+                  "OUT as Save would, without asking the checks.\n"},
+    {"set", "usage: korvel set PROGRAM FILE NAME=VALUE...\n\n"
+            "Reads FILE, sets each named field as typing into its box (or choosing its item)\n"
+            "would, in the order given, and writes FILE back. Names are record fields (Nsim,\n"
+            "XScale, PltFld, WallDepth), property fields as PREFIX.FIELD (C.Mean,\n"
+            "Phi.DistName, Phi.TanPhi, K0.Location) and correlations as Cor.CODE.CODE\n"
+            "(Cor.c.phi). Flags take t or f. An unknown name or a value that does not\n"
+            "convert is an error naming it (exit 1) and FILE is left untouched.\n"},
+    {"run", "usage: korvel run [--force] PROGRAM FILE\n\n"
+            "As the Run action: reads FILE, asks the checks (a failing check prints its\n"
+            "question and exits 1, unless --force answers No to every question), writes\n"
+            "FILE, starts the engine named by the settings file with its output on standard\n"
+            "error, then prints the summary as the summary window would hold it.\n"},
+    {"summary", "usage: korvel summary PROGRAM BASENAME\n\n"
+                "Prints the summary extracted from BASENAME.stt.\n"},
+};
+
+void PrintHelp(const char* command, std::FILE* to) {
+  for (const Help& h : kHelp)
+    if (std::strcmp(h.name, command) == 0) std::fputs(h.text, to);
+}
+
+// One message a line; a line break inside it printed as the two characters \n.
+void PrintMessage(const std::string& text, std::FILE* to) {
+  std::string line;
+  for (char c : text) line += c == '\n' ? std::string("\\n") : std::string(1, c);
+  std::fprintf(to, "%s\n", line.c_str());
+}
+
+void PrintMessages(const std::vector<std::string>& messages, std::FILE* to) {
+  for (const auto& m : messages) PrintMessage(m, to);
+}
+
+int Usage(const char* command) {
+  PrintHelp(command, stderr);
+  return kUsage;
+}
+
+const FrontEnd* Program(const char* id) {
+  const FrontEnd* fe = FindFrontEnd(id);
+  if (!fe) std::fprintf(stderr, "korvel: unknown program '%s' (see 'korvel programs')\n", id);
+  return fe;
+}
+
+int Programs() {
+  for (const auto& fe : FrontEnds()) std::printf("%s\n", fe.id);
+  return kOk;
+}
+
+// Writes the form's data file to path as Save would after reading the boxes,
+// without the checks.
+int Write(Headless& h, const std::string& path) {
+  h.form->DataFileName = path;
+  h.form->ReadAllEdits();
+  if (!h.form->CreateRunFileExecute()) {
+    PrintMessages(h.dialogs.messages, stderr);
+    return kFailed;
+  }
+  return kOk;
+}
+
+int Defaults(const FrontEnd& fe, const char* file) {
+  Headless h(fe.make, false);
+  std::string path = file ? file : h.form->DataFileName;
+  return Write(h, path);
+}
+
+int Check(const FrontEnd& fe, const char* file) {
+  Headless h(fe.make, false);
+  h.Load(file);
+  h.form->ReadAllEdits();
+  h.form->CheckBeforeRun();
+  PrintMessages(h.dialogs.messages, stdout);
+  return h.dialogs.messages.empty() ? kOk : kFailed;
+}
+
+int Normalize(const FrontEnd& fe, const char* in, const char* out) {
+  Headless h(fe.make, false);
+  h.Load(in);
+  PrintMessages(h.dialogs.messages, stderr);
+  h.dialogs.messages.clear();
+  return Write(h, out);
+}
+
+int Set(const FrontEnd& fe, const char* file, const std::vector<std::string>& assignments) {
+  Headless h(fe.make, false);
+  h.Load(file);
+  PrintMessages(h.dialogs.messages, stderr);
+  h.dialogs.messages.clear();
+  for (const auto& a : assignments) {
+    std::size_t eq = a.find('=');
+    if (eq == std::string::npos || eq == 0) {
+      std::fprintf(stderr, "korvel: '%s' is not NAME=VALUE\n", a.c_str());
+      return kFailed;
+    }
+    if (auto error = SetField(fe, *h.form, h.dialogs, a.substr(0, eq), a.substr(eq + 1))) {
+      std::fprintf(stderr, "korvel: ");
+      PrintMessage(*error, stderr);
+      return kFailed;
+    }
+  }
+  return Write(h, file);
+}
+
+int PrintSummary(const FrontEnd& fe, const std::string& baseName) {
+  const ProgramInfo& program = korvel::Program(fe.id);
+  std::string stt = baseName + ".stt";
+  auto result = ExtractSummaryFile(stt, program.summary);
+  if (!result) {
+    PrintMessage(SummaryNotFoundMessage(program, stt), stderr);
+    return kFailed;
+  }
+  if (result->outcome != SummaryOutcome::Shown) {
+    PrintMessage(SummaryFailureMessage(program, result->outcome, stt), stderr);
+    return kFailed;
+  }
+  for (const auto& line : result->lines) std::printf("%s\n", line.c_str());
+  return kOk;
+}
+
+int Run(const FrontEnd& fe, const char* file, bool force) {
+  Headless h(fe.make, true);
+  h.dialogs.onMessage = [](const std::string& m) { PrintMessage(m, stderr); };
+  h.Load(file);
+  h.dialogs.messages.clear();
+  h.dialogs.onMessage = {};
+  h.dialogs.reviseAnswer = !force;
+  auto outcome = h.form->RunExecute();
+  if (outcome == TForm1Base::RunOutcome::Revised) {
+    PrintMessages(h.dialogs.messages, stdout);
+    return kFailed;
+  }
+  PrintMessages(h.dialogs.messages, stderr);
+  if (outcome != TForm1Base::RunOutcome::Done) return kFailed;
+  return PrintSummary(fe, h.form->BaseName);
+}
+
+int Main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return Usage("");
+  const std::string command = args[0];
+  if (command == "--help" || command == "-h") {
+    PrintHelp("", stdout);
+    return kOk;
+  }
+  bool known = false;
+  for (const Help& h : kHelp) known = known || command == h.name;
+  if (!known || command.empty()) {
+    std::fprintf(stderr, "korvel: unknown command '%s'\n", command.c_str());
+    return Usage("");
+  }
+  for (const auto& a : args)
+    if (a == "--help" || a == "-h") {
+      PrintHelp(command.c_str(), stdout);
+      return kOk;
+    }
+  bool force = false;
+  std::vector<std::string> rest;
+  for (std::size_t k = 1; k < args.size(); ++k) {
+    if (command == "run" && args[k] == "--force")
+      force = true;
+    else
+      rest.push_back(args[k]);
+  }
+  auto n = rest.size();
+  if (command == "programs") return n == 0 ? Programs() : Usage("programs");
+
+  if (n < 1) return Usage(command.c_str());
+  const FrontEnd* fe = Program(rest[0].c_str());
+  if (!fe) return kUsage;
+  if (command == "defaults" && n <= 2) return Defaults(*fe, n == 2 ? rest[1].c_str() : nullptr);
+  if (command == "check" && n == 2) return Check(*fe, rest[1].c_str());
+  if (command == "normalize" && n == 3) return Normalize(*fe, rest[1].c_str(), rest[2].c_str());
+  if (command == "set" && n >= 3) return Set(*fe, rest[1].c_str(), {rest.begin() + 2, rest.end()});
+  if (command == "run" && n == 2) return Run(*fe, rest[1].c_str(), force);
+  if (command == "summary" && n == 2) return PrintSummary(*fe, rest[1]);
+  return Usage(command.c_str());
+}
+
+}  // namespace
+}  // namespace korvel::cli
+
+int main(int argc, char** argv) { return korvel::cli::Main(argc, argv); }

@@ -1,0 +1,147 @@
+#include "cli/setfield.h"
+
+#include <cstring>
+
+#include "core/numconv.h"
+
+namespace korvel::cli {
+
+namespace {
+
+using forms::Control;
+
+// The control of a property field: "C.Mean" -> CMeanBox. Fields whose slot is
+// shared take whichever of their boxes is in use.
+Control* PropertyControl(const FrontEnd& fe, const TForm1Base& form, const std::string& prefix,
+                         const std::string& field) {
+  if (!fe.properties) return nullptr;
+  for (const auto& spec : fe.properties->specs) {
+    if (prefix != spec.prefix) continue;
+    if (field == "TanPhi") return spec.isFriction() ? form.find("TanPhiGroup") : nullptr;
+    struct Slot {
+      const char* field;
+      const char* boxes[2];
+    } static const kSlots[] = {
+        {"DistName", {"DistBox", nullptr}},      {"Mean", {"MeanBox", nullptr}},
+        {"SD", {"SDBox", nullptr}},              {"Lower", {"LowerBox", "InterceptBox"}},
+        {"Upper", {"UpperBox", "SlopeBox"}},     {"Location", {"LocationBox", "fphiBox"}},
+        {"Scale", {"ScaleBox", nullptr}},
+    };
+    for (const Slot& s : kSlots) {
+      if (field != s.field) continue;
+      Control* first = form.find(prefix + s.boxes[0]);
+      if (!s.boxes[1]) return first;
+      Control* second = form.find(prefix + s.boxes[1]);
+      return (second && second->visible()) ? second : first;
+    }
+  }
+  return nullptr;
+}
+
+// "Cor.c.phi" -> CorBox01.
+Control* CorrelationControl(const FrontEnd& fe, const TForm1Base& form, const std::string& a, const std::string& b) {
+  if (!fe.properties) return nullptr;
+  int i = -1, j = -1;
+  for (int k = 0; k < fe.properties->size(); ++k) {
+    if (a == (*fe.properties)[k].code) i = k;
+    if (b == (*fe.properties)[k].code) j = k;
+  }
+  if (i < 0 || j < 0 || i == j) return nullptr;
+  if (i > j) std::swap(i, j);
+  return form.find("CorBox" + std::to_string(i) + std::to_string(j));
+}
+
+Control* FindControl(const FrontEnd& fe, const TForm1Base& form, const std::string& name) {
+  for (const auto& f : fe.fields)
+    if (name == f.field) return form.find(f.control);
+  std::size_t dot = name.find('.');
+  if (dot == std::string::npos) return nullptr;
+  std::string head = name.substr(0, dot), rest = name.substr(dot + 1);
+  if (head == "Cor") {
+    std::size_t dot2 = rest.find('.');
+    if (dot2 == std::string::npos) return nullptr;
+    return CorrelationControl(fe, form, rest.substr(0, dot2), rest.substr(dot2 + 1));
+  }
+  return PropertyControl(fe, form, head, rest);
+}
+
+std::optional<bool> FlagValue(const std::string& v) {
+  if (v == "t" || v == "T") return true;
+  if (v == "f" || v == "F") return false;
+  return std::nullopt;
+}
+
+// The item a value names: its text, or a plot-property or covariance code
+// that selects it, or (for a numeric code such as the f(phi) choice) its
+// index.
+int ItemIndex(const forms::ItemList& list, const FrontEnd& fe, const std::string& value) {
+  const auto& items = list.items();
+  for (std::size_t k = 0; k < items.size(); ++k)
+    if (items[k] == value) return static_cast<int>(k);
+  if (fe.properties && items.size() == static_cast<std::size_t>(fe.properties->size())) {
+    for (int k = 0; k < fe.properties->size(); ++k)
+      if (value == (*fe.properties)[k].code && items[static_cast<std::size_t>(k)] == (*fe.properties)[k].plotItem)
+        return k;
+  }
+  if (auto n = TextToReal(value); n && *n == static_cast<int>(*n) && *n >= 0 && *n < static_cast<float>(items.size()))
+    return static_cast<int>(*n);
+  return -1;
+}
+
+std::string Choices(const forms::ItemList& list) {
+  std::string out;
+  for (const auto& item : list.items()) out += (out.empty() ? "" : ", ") + item;
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> SetField(const FrontEnd& fe, TForm1Base& form, CollectingDialogs& dialogs,
+                                    const std::string& name, const std::string& value) {
+  Control* control = FindControl(fe, form, name);
+  if (!control) return "unknown field " + name;
+  if (!control->visible() || !control->enabled())
+    return name + " cannot be set: its box is not in use on the form as it stands";
+  std::size_t before = dialogs.messages.size();
+  switch (control->kind()) {
+    case forms::Kind::Edit: {
+      auto& box = static_cast<forms::Edit&>(*control);
+      box.userType(value);
+      box.fireExit();
+      break;
+    }
+    case forms::Kind::CheckBox: {
+      auto flag = FlagValue(value);
+      if (!flag) return name + ": a flag takes t or f, not '" + value + "'";
+      auto& box = static_cast<forms::CheckBox&>(*control);
+      if (box.checked() != *flag) box.userClick();
+      break;
+    }
+    case forms::Kind::RadioGroup: {
+      auto flag = FlagValue(value);
+      if (!flag) return name + ": a flag takes t or f, not '" + value + "'";
+      auto& group = static_cast<forms::RadioGroup&>(*control);
+      group.userSelect(*flag ? 1 : 0);
+      group.fireExit();
+      break;
+    }
+    case forms::Kind::ComboBox: {
+      auto& list = static_cast<forms::ComboBox&>(*control);
+      int index = ItemIndex(list, fe, value);
+      if (index < 0) return name + ": no item '" + value + "' (one of: " + Choices(list) + ")";
+      list.userSelect(index);
+      list.fireExit();
+      break;
+    }
+    default:
+      return "unknown field " + name;
+  }
+  if (dialogs.messages.size() > before) {
+    std::string text = dialogs.messages[before];
+    dialogs.messages.resize(before);
+    return name + ": " + text;
+  }
+  return std::nullopt;
+}
+
+}  // namespace korvel::cli

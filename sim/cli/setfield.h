@@ -1,0 +1,19 @@
+// Setting a record field by name, as typing into its box (or choosing its
+// item) would.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/frontends.h"
+#include "core/mainform.h"
+
+namespace korvel::cli {
+
+// Sets field name to value on the form. Returns an error text naming the
+// field when the name is unknown, its control is not in use, or the value
+// does not convert; nothing otherwise.
+std::optional<std::string> SetField(const FrontEnd& frontEnd, TForm1Base& form, CollectingDialogs& dialogs,
+                                    const std::string& name, const std::string& value);
+
+}  // namespace korvel::cli

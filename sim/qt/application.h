@@ -1,0 +1,62 @@
+// Starting a front-end: the application title, the main window with its
+// ports, the help, summary, print and histogram windows, and the message
+// loop until the main window closes.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/forms/form.h"
+#include "core/headless.h"
+#include "core/programs.h"
+
+class QApplication;
+
+namespace korvel {
+class TForm1Base;
+}
+
+namespace korvel::qt {
+
+class FormWindow;
+class QtDialogs;
+class QtPrinter;
+class QtProcessRunner;
+
+// A running front-end: its ports, its form and the windows that show it.
+class FrontEndApp {
+ public:
+  // The product: Qt message boxes, the Qt process runner and printer.
+  FrontEndApp(const ProgramInfo& program, const Headless::Factory& make);
+  // With ports of the caller's (tests script the dialogs).
+  FrontEndApp(const ProgramInfo& program, const Headless::Factory& make, Environment& env);
+  ~FrontEndApp();
+
+  TForm1Base& form() { return *form_; }
+  FormWindow& mainWindow() { return *windows_.front(); }
+  // The window showing a form of this front-end (main, help, summary, print
+  // or histogram window).
+  FormWindow* windowOf(const forms::Form& form) const;
+
+  // Shows the main window.
+  void show();
+
+ private:
+  void createWindows(const Headless::Factory& make, Environment& env);
+
+  std::unique_ptr<QtPrinter> printer_;
+  std::unique_ptr<QtDialogs> dialogs_;
+  std::unique_ptr<QtProcessRunner> runner_;
+  std::unique_ptr<Environment> ownEnv_;
+  std::unique_ptr<TForm1Base> form_;
+  std::vector<std::unique_ptr<FormWindow>> windows_;
+};
+
+// main() of a front-end: runs until the main window closes.
+int RunFrontEnd(int argc, char** argv, const ProgramInfo& program, const Headless::Factory& make);
+
+void SetApplicationTitle(const ProgramInfo& program);
+// Sets the application title and the front-ends' default font.
+void SetUpApplication(QApplication& app, const ProgramInfo& program);
+
+}  // namespace korvel::qt
