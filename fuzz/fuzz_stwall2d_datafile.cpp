@@ -1,14 +1,23 @@
 // Fuzzes the gstwall2d data-file reader. Any bytes are read as a data file
-// by a window-less form, exactly as Open reads one, and the form then writes
-// its data file. The sanitizers catch crashes and undefined behaviour; on top
-// of that the writer's text must be stable: read back and written again, it
-// gives the same text.
+// by a window-less form, as Open reads one (reset to the defaults, then
+// read), and the form writes its data file back, once as it stands and once
+// as Save writes it (every box read back and the checks before a run asked
+// first). The sanitizers catch crashes and undefined behaviour. On top of
+// that:
 //
-// The first text written need not be that fixed point yet: the file's
-// numbers pass once through single precision and the writer's formats
-// ("%g", the correlations' "%f"), a bounded line's mean is derived from its
-// bounds, and a title ending in two CRs loses one of them per read. After
-// that one round nothing may change any more.
+// - the reset before each read restores the default data file, so nothing
+//   of one file leaks into the next;
+// - the written text is stable: read back and written again, it gives the
+//   same text. The first text written need not be that fixed point yet,
+//   because the format itself loses something on the first round: numbers
+//   pass through single precision and the writer's "%g" (and the
+//   correlations' "%f", which writes a tiny coefficient as 0.000000, read
+//   back as no entry), and a bounded line's mean is derived from its
+//   rounded bounds. So the check is that the second text written equals the
+//   third. One more loss never settles: the reader drops one CR before the
+//   LF, and the title is written back as it was read, so a title that ends
+//   in CRs loses one per round; titles are compared without their
+//   trailing CRs.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -52,31 +61,62 @@ class MemoryFile {
   std::string path_;
 };
 
-MemoryFile& File() {
-  static MemoryFile file;
-  return file;
-}
-
-// Reads the file into a fresh form at its defaults and returns what the form
-// writes.
-std::string ReadAndWrite(const void* data, std::size_t size) {
-  File().Put(data, size);
-  korvel::Headless h(&korvel::stwall2d::MakeForm, /*readSettings=*/false);
-  h.Load(File().path());
-  return h.form->DataFileText();
-}
-
 void Fail(const char* what, const std::string& a, const std::string& b) {
-  std::fprintf(stderr, "%s\n--- first\n%s--- then\n%s---\n", what, a.c_str(), b.c_str());
+  std::fprintf(stderr, "%s\n--- expected\n%s--- got\n%s---\n", what, a.c_str(), b.c_str());
   std::abort();
+}
+
+// One form for the whole run, reset before each read as Open resets it.
+class Form {
+ public:
+  Form() : h_(&korvel::stwall2d::MakeForm, /*readSettings=*/false), defaults_(h_.form->DataFileText()) {}
+
+  enum class Write { AsRead, AsSaved };
+
+  // Reads the bytes as a data file and returns the text the form writes.
+  std::string ReadAndWrite(const std::string& bytes, Write how) {
+    korvel::TForm1Base& form = *h_.form;
+    form.setdefaults();
+    if (form.DataFileText() != defaults_) Fail("the reset before a read left data behind", defaults_, form.DataFileText());
+    file_.Put(bytes.data(), bytes.size());
+    h_.Load(file_.path());
+    if (how == Write::AsSaved) {
+      form.ReadAllEdits();
+      form.CheckBeforeRun();
+    }
+    return form.DataFileText();
+  }
+
+ private:
+  korvel::Headless h_;
+  MemoryFile file_;
+  std::string defaults_;
+};
+
+// The text with the trailing CRs of its first line (the title) removed.
+std::string WithoutTitleCRs(const std::string& text) {
+  std::size_t end = text.find('\n');
+  if (end == std::string::npos) return text;
+  std::size_t cut = end;
+  while (cut > 0 && text[cut - 1] == '\r') --cut;
+  return text.substr(0, cut) + text.substr(end);
+}
+
+void CheckStable(Form& form, const std::string& first, Form::Write how) {
+  const std::string second = form.ReadAndWrite(first, how);
+  const std::string third = form.ReadAndWrite(second, how);
+  if (WithoutTitleCRs(third) != WithoutTitleCRs(second))
+    Fail(how == Form::Write::AsRead ? "the written data file changes when read and written again"
+                                    : "the saved data file changes when opened and saved again",
+         second, third);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  const std::string first = ReadAndWrite(data, size);
-  const std::string second = ReadAndWrite(first.data(), first.size());
-  const std::string third = ReadAndWrite(second.data(), second.size());
-  if (third != second) Fail("the written data file changes when read and written again", second, third);
+  static Form form;
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  CheckStable(form, form.ReadAndWrite(bytes, Form::Write::AsRead), Form::Write::AsRead);
+  CheckStable(form, form.ReadAndWrite(bytes, Form::Write::AsSaved), Form::Write::AsSaved);
   return 0;
 }

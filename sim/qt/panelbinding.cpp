@@ -10,7 +10,7 @@ namespace korvel::qt {
 
 PanelBinding::PanelBinding(forms::Panel& panel, QWidget* parent, SyncGuard& guard)
     : ControlBinding(panel, guard), panel_(panel), frame_(new QFrame(parent)), caption_(new QLabel(frame_)) {
-  frame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  frame_->setFrameStyle(QFrame::NoFrame);
   caption_->setTextFormat(Qt::PlainText);
   caption_->setAlignment(Qt::AlignCenter);
   auto* layout = new QVBoxLayout(frame_);

@@ -16,7 +16,12 @@ RadioGroupBinding::RadioGroupBinding(forms::RadioGroup& group, QWidget* parent, 
       box_(new QGroupBox(parent)),
       grid_(new QGridLayout(box_)),
       buttons_(new QButtonGroup(box_)) {
-  grid_->setContentsMargins(6, 2, 6, 2);
+  // The caption sits in the frame line, as on the classic radio groups,
+  // so that a two-item group fits in one form row.
+  box_->setStyleSheet(
+      "QGroupBox { margin-top: 7px; padding-top: 0px; border: 1px solid palette(mid); border-radius: 2px; }"
+      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }");
+  grid_->setContentsMargins(6, 4, 6, 0);
   grid_->setSpacing(0);
   setWidget(box_);
   connect(buttons_, &QButtonGroup::idClicked, this, [this](int index) {
