@@ -66,7 +66,14 @@ void Fail(const char* what, const std::string& a, const std::string& b) {
   std::abort();
 }
 
-// One form for the whole run, reset before each read as Open resets it.
+MemoryFile& File() {
+  static MemoryFile file;
+  return file;
+}
+
+// A form that reads one file after another, reset before each as Open
+// resets it. Each input gets a form of its own, so that a failure does not
+// depend on the inputs before it.
 class Form {
  public:
   Form() : h_(&korvel::stwall2d::MakeForm, /*readSettings=*/false), defaults_(h_.form->DataFileText()) {}
@@ -78,8 +85,8 @@ class Form {
     korvel::TForm1Base& form = *h_.form;
     form.setdefaults();
     if (form.DataFileText() != defaults_) Fail("the reset before a read left data behind", defaults_, form.DataFileText());
-    file_.Put(bytes.data(), bytes.size());
-    h_.Load(file_.path());
+    File().Put(bytes.data(), bytes.size());
+    h_.Load(File().path());
     if (how == Write::AsSaved) {
       form.ReadAllEdits();
       form.CheckBeforeRun();
@@ -89,7 +96,6 @@ class Form {
 
  private:
   korvel::Headless h_;
-  MemoryFile file_;
   std::string defaults_;
 };
 
@@ -114,7 +120,7 @@ void CheckStable(Form& form, const std::string& first, Form::Write how) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static Form form;
+  Form form;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   CheckStable(form, form.ReadAndWrite(bytes, Form::Write::AsRead), Form::Write::AsRead);
   CheckStable(form, form.ReadAndWrite(bytes, Form::Write::AsSaved), Form::Write::AsSaved);

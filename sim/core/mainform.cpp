@@ -47,7 +47,7 @@ TForm1Base::TForm1Base(const ProgramInfo& program, Environment& env)
       ctx_{*this, env.dialogs, FormChanged} {
   setScrolling(true);
   setCaption(program.caption);
-  setSize(720, 600);
+  setSize(740, 720);
 
   auto& titleLabel = add<forms::Label>("JobTitleLabel");
   titleLabel.setCaption("Job Title:");

@@ -36,7 +36,7 @@ std::vector<std::string> Lines(const std::string& text) {
 // A workspace whose tools folder holds the engine, so that EnginePath is
 // BinDir/stwall2d, and a gstwall2d form on it.
 class Lifecycle : public ::testing::Test {
- protected:
+ public:
   Lifecycle() {
     fs::create_directories(ws.dir / "bin");
     Workspace::write(ws.dir / "bin" / "stwall2d", "");

@@ -1,0 +1,426 @@
+// The korvel command, run as the built executable in a temporary folder:
+// its output streams, exit statuses and the files it writes.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace korvel::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+std::string Golden() { return Read(KORVEL_SOURCE_DIR "/tests/stwall2d/golden/stwall2d_default.dat"); }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\n";
+  return out;
+}
+
+// The default file with some of its lines (1-based) replaced.
+std::string GoldenWith(const std::vector<std::pair<int, std::string>>& replaced) {
+  auto lines = Lines(Golden());
+  for (const auto& [n, text] : replaced) lines.at(static_cast<std::size_t>(n - 1)) = text;
+  return Join(lines);
+}
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+// A temporary folder with a working folder "work", a settings file in
+// "config" (found through XDG_CONFIG_HOME) that names "bin" as the tools
+// folder, and nothing else.
+class Korvel : public ::testing::Test {
+ protected:
+  Korvel() {
+    static int counter = 0;
+    dir = fs::temp_directory_path() /
+          ("korvel-cli-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    work = dir / "work";
+    fs::create_directories(work);
+    fs::create_directories(dir / "bin");
+    fs::create_directories(dir / "config");
+    settingsFile = (dir / "config" / "korvel.inf").string();
+    Write(settingsFile, "BINDIR " + (dir / "bin").string() + "\nHELPDIR " + (dir / "help").string() +
+                            "\nGHOSTVIEW /usr/bin/gv\n");
+  }
+  ~Korvel() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  // Runs korvel with args in the working folder.
+  Outcome Run(const std::vector<std::string>& args) const {
+    const std::string out = (dir / "stdout").string(), err = (dir / "stderr").string(), cwd = work.string(),
+                      config = (dir / "config").string();
+    std::vector<std::string> all = {KORVEL_EXE};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (o < 0 || e < 0 || ::chdir(cwd.c_str()) != 0) ::_exit(126);
+      ::dup2(o, STDOUT_FILENO);
+      ::dup2(e, STDERR_FILENO);
+      ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(out), Read(err)};
+  }
+
+  // A stand-in engine in the tools folder: it copies the data file it was
+  // given to seen.dat, says so on its output, writes BaseName.stt and ends
+  // with the given status.
+  void InstallEngine(int status) const {
+    const fs::path engine = dir / "bin" / "stwall2d";
+    Write(engine,
+          "#!/bin/sh\n"
+          "cp \"$1\" seen.dat\n"
+          "echo \"stand-in engine on $1\"\n"
+          "cat > \"${1%%.*}.stt\" <<'END'\n"
+          "Data file echo\n"
+          "Initial generator seed = 12345\n"
+          "Realisation 1 done\n"
+          "Statistics based on 1000 realizations\n"
+          "Wall reaction mean 12.5\n"
+          "Overturning moment mean 40.25\n"
+          "END\n"
+          "exit " +
+              std::to_string(status) + "\n");
+    fs::permissions(engine, fs::perms::owner_all);
+  }
+
+  static constexpr const char* kSummary =
+      "\n"
+      "Initial generator seed = 12345\n"
+      "\n"
+      "Statistics based on 1000 realizations\n"
+      "\n"
+      "Wall reaction mean 12.5\n"
+      "Overturning moment mean 40.25\n";
+
+  fs::path dir, work;
+  std::string settingsFile;
+};
+
+// ---- programs, defaults
+
+TEST_F(Korvel, ProgramsListsTheFrontEnds) {
+  Outcome r = Run({"programs"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "gstwall2d\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(Korvel, DefaultsWritesTheDefaultFileInTheCurrentFolderOrAsNamed) {
+  Outcome r = Run({"defaults", "gstwall2d"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out + r.err, "");
+  EXPECT_EQ(Read(work / "stwall2d.dat"), Golden());
+
+  fs::remove(work / "stwall2d.dat");
+  fs::create_directories(work / "sub");
+  for (const char* name : {"named.dat", "sub/case.dat"}) {
+    SCOPED_TRACE(name);
+    r = Run({"defaults", "gstwall2d", name});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out + r.err, "");
+    EXPECT_EQ(Read(work / name), Golden());
+  }
+  EXPECT_FALSE(fs::exists(work / "stwall2d.dat"));
+}
+
+TEST_F(Korvel, DefaultsIntoAFolderThatDoesNotExistFails) {
+  Outcome r = Run({"defaults", "gstwall2d", "nofolder/x.dat"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "Unable to open nofolder/x.dat to write output data file. Check your available disk space.\n");
+}
+
+// ---- check
+
+TEST_F(Korvel, CheckOfTheDefaultFileSaysNothing) {
+  Write(work / "case.dat", Golden());
+  Outcome r = Run({"check", "gstwall2d", "case.dat"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out + r.err, "");
+}
+
+TEST_F(Korvel, CheckPrintsTheReadersMessagesThenTheFailingQuestionsInOrder) {
+  const std::string text = GoldenWith({
+      {8, "Number of elements in X and Y directions . . . ."},
+      {10, "Wall depth in elements [rough?]  . . . . . . . .  30 t"},
+      {12, "Max displacement steps, max iterations . . . . .  60"},
+      {20, "Number of realizations . . . . . . . . . . . . .  -5"},
+      {23, "Name of covariance function  . . . . . . . . . .  DLSEP2"},
+      {33, "Number of soil property samples to take  . . . .  2"},
+      {34, "Locations of samples: (x,y) index pairs  . . . .  0 5 40 5"},
+  });
+  Write(work / "case.dat", text);
+  Outcome r = Run({"check", "gstwall2d", "case.dat"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "Number of elements not specified in input file. Using defaults.\n"
+            "Error reading maximum displacement steps and iterations from input file. Using defaults.\n"
+            "Unknown covariance function name. Please check input file.\n"
+            "Sample point #0 has zero or negative x-location. Do you wish to revise this?\n"
+            "Sample point #1 has x-location in excess of number of elements in the x-direction. Do you wish to "
+            "revise this?\n"
+            "You have specified a wall depth which is within 5 elements of base. This may lead to numerical "
+            "difficulties. Do you wish to revise this?\n"
+            "You have specified a negative number of realizations. Do you wish to revise this?\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(Read(work / "case.dat"), text) << "check writes nothing";
+}
+
+// The path is part of the reader's message, so a file name with a line
+// break in it gives a message with one; it is printed on one line.
+TEST_F(Korvel, CheckPrintsALineBreakInAMessageAsBackslashN) {
+  Outcome r = Run({"check", "gstwall2d", "no\nsuch.dat"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "Unable to open no\\nsuch.dat. Please check path and that the file exists.\n");
+}
+
+// ---- normalize
+
+TEST_F(Korvel, NormalizeRewritesTheFileAsSaveWouldWithoutTheChecks) {
+  const std::string in = GoldenWith({
+      {5, "Display a random field to *.fld (t/f)? . . . . .  t 1 coh"},
+      {8, "Number of elements in X and Y directions . . . .  0"},
+      {23, "Name of covariance function  . . . . . . . . . .  DLSEP2"},
+  });
+  Write(work / "in.dat", in);
+  Outcome r = Run({"normalize", "gstwall2d", "in.dat", "out.dat"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "Unknown covariance function name. Please check input file.\n");
+  EXPECT_EQ(Read(work / "out.dat"), GoldenWith({
+                                        {5, "Display a random field to *.fld (t/f)? . . . . .  t 1 c"},
+                                        {8, "Number of elements in X and Y directions . . . .  0 0"},
+                                    }));
+  EXPECT_EQ(Read(work / "in.dat"), in);
+}
+
+// ---- set
+
+TEST_F(Korvel, SetChangesFieldsAsTheBoxesWould) {
+  Write(work / "case.dat", Golden());
+  Outcome r = Run({"set", "gstwall2d", "case.dat", "EchoData=f", "PltMesh=t", "DumpReact=f", "WallRough=t",
+                   "Nsim=500", "GenSeed=1234", "XScale=2.5", "YScale=0.5", "VarFnc=dlsep2", "C.DistName=normal",
+                   "C.Mean=10", "C.SD=2", "Phi.DistName=normal", "Phi.TanPhi=f", "Cor.c.phi=0.3"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out + r.err, "");
+  auto expected = Lines(GoldenWith({
+      {2, "Echo input data to stats file (t/f)? . . . . . .  f"},
+      {6, "Plot displaced FE mesh to *.dis (t/f)? . . . . .  t 1"},
+      {7, "Output soil force samples? . . . . . . . . . . .  f"},
+      {10, "Wall depth in elements [rough?]  . . . . . . . .  16 t"},
+      {13, "Cohesion mean, SD, dist  . . . . . . . . . . . .  10 2 normal"},
+      {14, "Friction angle mean, SD, dist  . . . . . . . . .  0.57735 0.173205  normal"},
+      {20, "Number of realizations . . . . . . . . . . . . .  500"},
+      {21, "Generator seed (0 for random seed) . . . . . . .  1234"},
+      {22, "Scale of fluctuation in X [and Y] directions . .  2.5 0.5"},
+      {23, "Name of covariance function  . . . . . . . . . .  dlsep2"},
+  }));
+  expected.insert(expected.begin() + 28, "   c              phi           0.300000");
+  EXPECT_EQ(Read(work / "case.dat"), Join(expected));
+}
+
+TEST_F(Korvel, SetWithABadAssignmentNamesItAndLeavesTheFileAlone) {
+  // Cohesion is deterministic in the default file, so its correlation
+  // boxes are not in use.
+  const struct {
+    const char* assignment;
+    const char* name;
+  } cases[] = {
+      {"Bogus=1", "Bogus"},         {"C.Nope=1", "C.Nope"},         {"Nxe=abc", "Nxe"},
+      {"XScale=1,5", "XScale"},     {"PltMesh=x", "PltMesh"},       {"VarFnc=dlnone", "VarFnc"},
+      {"Cor.c.phi=0.3", "Cor.c.phi"}, {"Cor.phi.zz=0.3", "Cor.phi.zz"}, {"Nsim", "Nsim"},
+  };
+  const std::string text = GoldenWith({{8, "Number of elements in X and Y directions . . . .  40 30"}});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.assignment);
+    Write(work / "case.dat", text);
+    Outcome r = Run({"set", "gstwall2d", "case.dat", "Nsim=600", c.assignment});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.name), std::string::npos) << r.err;
+    EXPECT_EQ(Read(work / "case.dat"), text);
+  }
+}
+
+// ---- run
+
+TEST_F(Korvel, RunWritesTheFileRunsTheEngineAndPrintsTheSummary) {
+  InstallEngine(0);
+  const std::string in = GoldenWith({{8, "Number of elements in X and Y directions . . . .  40"}});
+  Write(work / "case.dat", in);
+  Outcome r = Run({"run", "gstwall2d", "case.dat"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, kSummary);
+  EXPECT_NE(r.err.find("stand-in engine on case.dat"), std::string::npos) << r.err;
+  // The engine was given the file as the form writes it.
+  const std::string written = GoldenWith({{8, "Number of elements in X and Y directions . . . .  40 40"}});
+  EXPECT_EQ(Read(work / "case.dat"), written);
+  EXPECT_EQ(Read(work / "seen.dat"), written);
+}
+
+TEST_F(Korvel, RunWithAFailingEngineGivesTheRunMessage) {
+  InstallEngine(3);
+  Write(work / "case.dat", Golden());
+  Outcome r = Run({"run", "gstwall2d", "case.dat"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("Unable to execute stwall2d. Check that it is in the BINDIR set in " + settingsFile + ".\n"),
+            std::string::npos)
+      << r.err;
+}
+
+TEST_F(Korvel, RunWithAFailingCheckRunsNothingUnlessForced) {
+  InstallEngine(0);
+  const std::string in = GoldenWith({{8, "Number of elements in X and Y directions . . . .  0 32"},
+                                     {20, "Number of realizations . . . . . . . . . . . . .  -1"}});
+  Write(work / "case.dat", in);
+  Outcome r = Run({"run", "gstwall2d", "case.dat"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "You have specified a non-positive number of elements. Do you wish to revise this?\n");
+  EXPECT_FALSE(fs::exists(work / "seen.dat"));
+  EXPECT_FALSE(fs::exists(work / "case.stt"));
+  EXPECT_EQ(Read(work / "case.dat"), in);
+
+  r = Run({"run", "--force", "gstwall2d", "case.dat"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, kSummary);
+  EXPECT_NE(r.err.find("You have specified a non-positive number of elements. Do you wish to revise this?\n"
+                       "You have specified a negative number of realizations. Do you wish to revise this?\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(Read(work / "seen.dat"), in);
+}
+
+// ---- summary
+
+TEST_F(Korvel, SummaryPrintsWhatTheSummaryWindowWouldHold) {
+  Write(work / "old.stt",
+        "Heading\n"
+        "Warning: few realisations\n"
+        "  only 10 were asked for\n"
+        "\n"
+        "Initial generator seed = 99\n"
+        "Statistics based on 10 realizations\n"
+        "mean 1\n");
+  Outcome r = Run({"summary", "gstwall2d", "old"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out,
+            "\n"
+            "Warning: few realisations\n"
+            "  only 10 were asked for\n"
+            "Initial generator seed = 99\n"
+            "\n"
+            "Statistics based on 10 realizations\n"
+            "\n"
+            "mean 1\n");
+}
+
+TEST_F(Korvel, SummaryWithoutAUsableStatisticsFileFails) {
+  Write(work / "short.stt", "Data file echo\nRealisation 1 done\n");
+  Write(work / "noseed.stt", "Statistics based on 10 realizations\nmean 1\n");
+  const struct {
+    const char* base;
+    const char* message;
+  } cases[] = {
+      {"missing", "Results file, missing.stt, not found! Run STWALL2D before viewing summary.\n"},
+      {"short",
+       "Ouput results file, short.stt, ended prematurely. No summary available. Please check input STWALL2D data "
+       "file and rerun.\n"},
+      {"noseed", "Couldn't find the generator seed from results file noseed.stt\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.base);
+    Outcome r = Run({"summary", "gstwall2d", c.base});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.message);
+  }
+}
+
+// ---- usage
+
+TEST_F(Korvel, UsageErrorsExitWith2) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"frobnicate"},
+      {"programs", "extra"},
+      {"defaults"},
+      {"defaults", "gstnothing"},
+      {"defaults", "gstwall2d", "a.dat", "b.dat"},
+      {"check", "gstwall2d"},
+      {"normalize", "gstwall2d", "in.dat"},
+      {"set", "gstwall2d", "case.dat"},
+      {"run", "gstwall2d"},
+      {"run", "--force"},
+      {"summary", "gstwall2d"},
+  };
+  for (const auto& args : cases) {
+    std::string trace;
+    for (const auto& a : args) trace += a + " ";
+    SCOPED_TRACE(trace);
+    Outcome r = Run(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err, "");
+  }
+  EXPECT_TRUE(fs::is_empty(work)) << "a usage error writes nothing";
+}
+
+TEST_F(Korvel, HelpForTheCommandAndEachSubcommand) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--help"}, {"-h"}}) {
+    Outcome r = Run(args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("usage: korvel ", 0), 0u) << r.out;
+    for (const char* command : {"programs", "defaults", "check", "normalize", "set", "run", "summary"})
+      EXPECT_NE(r.out.find(std::string("  ") + command + " "), std::string::npos) << command;
+  }
+  for (const char* command : {"programs", "defaults", "check", "normalize", "set", "run", "summary"}) {
+    SCOPED_TRACE(command);
+    Outcome r = Run({command, "--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind(std::string("usage: korvel ") + command, 0), 0u) << r.out;
+    EXPECT_EQ(r.err, "");
+  }
+  EXPECT_TRUE(fs::is_empty(work));
+}
+
+}  // namespace
+}  // namespace korvel::cli
