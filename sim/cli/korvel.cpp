@@ -118,10 +118,15 @@ int Check(const FrontEnd& fe, const char* file) {
   return h.dialogs.messages.empty() ? kOk : kFailed;
 }
 
+// A file that cannot be opened is a failure for every command that goes on
+// to write or run: a mistyped name must not turn into a default analysis.
+bool Opened(const Headless& h) { return h.form->DataFileOpened; }
+
 int Normalize(const FrontEnd& fe, const char* in, const char* out) {
   Headless h(fe.make, false);
   h.Load(in);
   PrintMessages(h.dialogs.messages, stderr);
+  if (!Opened(h)) return kFailed;
   h.dialogs.messages.clear();
   return Write(h, out);
 }
@@ -130,6 +135,12 @@ int Set(const FrontEnd& fe, const char* file, const std::vector<std::string>& as
   Headless h(fe.make, false);
   h.Load(file);
   PrintMessages(h.dialogs.messages, stderr);
+  // Writing back a file whose reading stopped early would replace the rest
+  // of it by defaults.
+  if (!h.form->ReadStopMessage.empty()) {
+    std::fprintf(stderr, "korvel: %s was not read whole and is left as it is\n", file);
+    return kFailed;
+  }
   h.dialogs.messages.clear();
   for (const auto& a : assignments) {
     std::size_t eq = a.find('=');
@@ -166,6 +177,7 @@ int Run(const FrontEnd& fe, const char* file, bool force) {
   Headless h(fe.make, true);
   h.dialogs.onMessage = [](const std::string& m) { PrintMessage(m, stderr); };
   h.Load(file);
+  if (!Opened(h)) return kFailed;
   h.dialogs.messages.clear();
   h.dialogs.onMessage = {};
   h.dialogs.reviseAnswer = !force;

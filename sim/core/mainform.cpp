@@ -341,6 +341,7 @@ void TForm1Base::FileExitExecute() { close(); }
 void TForm1Base::ReadDataFile() {
   ReadStopMessage.clear();
   std::FILE* f = std::fopen(DataFileName.c_str(), "r");
+  DataFileOpened = f != nullptr;
   if (!f) {
     ReadStopMessage = "Unable to open " + DataFileName + ". Please check path and that the file exists.";
     ShowError(ReadStopMessage);

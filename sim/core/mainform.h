@@ -74,6 +74,8 @@ class TForm1Base : public forms::Form {
   // The message that ended the last ReadDataFile early (the file could not
   // be opened, or a reader message stopped the reading); empty when none did.
   std::string ReadStopMessage;
+  // Whether the last ReadDataFile could open its file.
+  bool DataFileOpened = false;
   // Writes the data file to DataFileName; false (after the message) when it
   // could not be written.
   bool CreateRunFileExecute();

@@ -278,6 +278,28 @@ TEST_F(Korvel, SetWithABadAssignmentNamesItAndLeavesTheFileAlone) {
   }
 }
 
+TEST_F(Korvel, AFileThatCannotBeReadWholeIsNeitherRewrittenNorRun) {
+  InstallEngine(0);
+  for (const char* command : {"set", "normalize", "run"}) {
+    SCOPED_TRACE(command);
+    std::vector<std::string> args = {command, "gstwall2d", "missing.dat"};
+    if (std::string(command) == "set") args.push_back("Nsim=5");
+    if (std::string(command) == "normalize") args.push_back("out.dat");
+    Outcome r = Run(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Unable to open missing.dat. Please check path and that the file exists."), std::string::npos);
+    EXPECT_FALSE(fs::exists(work / "missing.dat"));
+    EXPECT_FALSE(fs::exists(work / "out.dat"));
+    EXPECT_FALSE(fs::exists(work / "seen.dat"));
+  }
+  // A file whose reading stops early keeps its remaining lines.
+  const std::string cut = Golden().substr(0, Golden().find("Number of realizations"));
+  Write(work / "cut.dat", cut);
+  Outcome r = Run({"set", "gstwall2d", "cut.dat", "Nxe=20"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(Read(work / "cut.dat"), cut);
+}
+
 // ---- run
 
 TEST_F(Korvel, RunWritesTheFileRunsTheEngineAndPrintsTheSummary) {

@@ -211,6 +211,7 @@ struct CheckCase {
   Inputs inputs;
   Shown questions;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
 
 const CheckCase kCheckCases[] = {
     {"defaults", {}, {}},

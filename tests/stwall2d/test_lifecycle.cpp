@@ -82,6 +82,13 @@ class Lifecycle : public ::testing::Test {
   std::unique_ptr<TForm1> form;
 };
 
+TEST_F(Lifecycle, StartUpEnablesTheUnconditionalActionsAndNoResultWithoutFiles) {
+  for (const char* name : {"FileNew", "FileOpen", "FileSave", "FileSaveAs", "FilePrintSetup", "FilePrint", "FileExit",
+                           "RunStwall2d", "HelpAbout", "HelpGenDoc"})
+    EXPECT_TRUE(form->action(name).enabled()) << name;
+  EXPECT_EQ(EnabledResults(), Shown{});
+}
+
 // ---- the save prompt
 
 // An operation that asks the save prompt first, and how to tell that it went
