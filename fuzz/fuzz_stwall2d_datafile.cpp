@@ -84,7 +84,8 @@ class Form {
   std::string ReadAndWrite(const std::string& bytes, Write how) {
     korvel::TForm1Base& form = *h_.form;
     form.setdefaults();
-    if (form.DataFileText() != defaults_) Fail("the reset before a read left data behind", defaults_, form.DataFileText());
+    const std::string reset = form.DataFileText();
+    if (reset != defaults_) Fail("the reset before a read left data behind", defaults_, reset);
     File().Put(bytes.data(), bytes.size());
     h_.Load(File().path());
     if (how == Write::AsSaved) {

@@ -1,0 +1,229 @@
+// Start-up of gstwall2d against a bare Qt main window: the time from fork
+// to the main window shown, painted and idle, and the peak memory of the
+// process, each the median over several runs, and their ratios.
+//
+//   bench_startup [runs]     (default 15 runs of each program)
+//
+// Both programs (startup_gstwall2d, startup_bare) lie next to this one. They
+// run alternately on Qt's offscreen platform, with a scratch
+// XDG_CONFIG_HOME holding a complete korvel.inf, so that no message box
+// waits at start-up. Each writes the moment it became idle (CLOCK_MONOTONIC)
+// to a pipe and quits; the peak memory is ru_maxrss from wait4. The CPU time
+// (user + system, from wait4, up to the program's exit) is shown beside the
+// wall time: on a busy machine it varies less.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kTarget = 1.3;
+constexpr int kTimeoutMs = 60000;
+constexpr int kReportFd = 3;  // the pipe end a program reports on
+
+long long MonotonicNanoseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+[[noreturn]] void Die(const std::string& what) {
+  std::fprintf(stderr, "bench_startup: %s\n", what.c_str());
+  std::exit(1);
+}
+
+// A scratch folder with a settings file naming every location, removed at
+// the end.
+class ScratchConfig {
+ public:
+  ScratchConfig() {
+    char pattern[] = "/tmp/korvel-startup-XXXXXX";
+    if (!mkdtemp(pattern)) Die(std::string("mkdtemp: ") + std::strerror(errno));
+    dir_ = pattern;
+    fs::create_directories(dir_ / "bin");
+    fs::create_directories(dir_ / "help");
+    fs::create_directories(dir_ / "runtime");
+    fs::permissions(dir_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+    std::ofstream inf(dir_ / "korvel.inf");
+    inf << "BINDIR " << (dir_ / "bin").string() << "\nHELPDIR " << (dir_ / "help").string()
+        << "\nGHOSTVIEW /usr/bin/gv\n";
+    if (!inf) Die("cannot write korvel.inf");
+  }
+  ~ScratchConfig() {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+  const fs::path& dir() const { return dir_; }
+
+ private:
+  fs::path dir_;
+};
+
+// The environment of the programs: ours, with the platform, the settings
+// folder and the report pipe set.
+std::vector<std::string> ProgramEnvironment(const fs::path& configDir) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    std::string entry = *e;
+    for (const char* name : {"QT_QPA_PLATFORM=", "XDG_CONFIG_HOME=", "XDG_RUNTIME_DIR=", "KORVEL_STARTUP_FD="})
+      if (entry.rfind(name, 0) == 0) entry.clear();
+    if (!entry.empty()) env.push_back(entry);
+  }
+  env.push_back("QT_QPA_PLATFORM=offscreen");
+  env.push_back("XDG_CONFIG_HOME=" + configDir.string());
+  env.push_back("XDG_RUNTIME_DIR=" + (configDir / "runtime").string());
+  env.push_back("KORVEL_STARTUP_FD=" + std::to_string(kReportFd));
+  return env;
+}
+
+struct Sample {
+  double milliseconds;     // fork to shown and idle
+  double cpuMilliseconds;  // user + system time of the whole run
+  double peakMiB;          // ru_maxrss
+};
+
+struct Program {
+  const char* title;
+  fs::path path;
+  std::vector<Sample> samples;
+};
+
+// Starts the program, waits for its report and its exit.
+Sample RunOnce(const Program& program, const std::vector<std::string>& env, const fs::path& log) {
+  std::vector<char*> envp;
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  const std::string path = program.path.string();
+  char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) Die(std::string("pipe: ") + std::strerror(errno));
+  const int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (logFd < 0) Die("cannot open " + log.string());
+
+  const long long start = MonotonicNanoseconds();
+  const pid_t pid = fork();
+  if (pid < 0) Die(std::string("fork: ") + std::strerror(errno));
+  if (pid == 0) {
+    dup2(fds[1], kReportFd);  // dup2 clears close-on-exec
+    dup2(logFd, STDOUT_FILENO);
+    dup2(logFd, STDERR_FILENO);
+    execve(argv[0], argv, envp.data());
+    _exit(127);
+  }
+  close(fds[1]);
+  close(logFd);
+
+  std::string report;
+  for (;;) {
+    pollfd p{fds[0], POLLIN, 0};
+    const int ready = poll(&p, 1, kTimeoutMs);
+    if (ready == 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      Die(program.path.filename().string() + " did not become idle within " + std::to_string(kTimeoutMs / 1000) +
+          " s; its output is in " + log.string());
+    }
+    if (ready < 0 && errno == EINTR) continue;
+    char buf[64];
+    const ssize_t n = read(fds[0], buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    report.append(buf, static_cast<std::size_t>(n));
+  }
+  close(fds[0]);
+
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid) Die(std::string("wait4: ") + std::strerror(errno));
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || report.empty()) {
+    std::ifstream in(log);
+    std::fprintf(stderr, "%s", std::string(std::istreambuf_iterator<char>(in), {}).c_str());
+    Die(program.path.filename().string() + " failed (status " + std::to_string(status) + ")");
+  }
+  const long long idle = std::atoll(report.c_str());
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return {static_cast<double>(idle - start) / 1e6, ms(usage.ru_utime) + ms(usage.ru_stime),
+          static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+template <typename Field>
+std::vector<double> Column(const Program& p, Field field) {
+  std::vector<double> v;
+  for (const Sample& s : p.samples) v.push_back(s.*field);
+  return v;
+}
+
+void PrintRatio(const char* what, double ratio, bool target) {
+  std::printf("  %-34s %6.2f", what, ratio);
+  if (target) std::printf("  (target <= %.1f: %s)", kTarget, ratio <= kTarget ? "met" : "MISSED");
+  std::printf("\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
+  if (runs < 1) Die("usage: bench_startup [runs]");
+  const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
+  Program programs[] = {{"gstwall2d", here / "startup_gstwall2d", {}},
+                        {"bare QMainWindow", here / "startup_bare", {}}};
+  for (const Program& p : programs)
+    if (access(p.path.c_str(), X_OK) != 0) Die(p.path.string() + " is missing; build it first");
+
+  ScratchConfig config;
+  const std::vector<std::string> env = ProgramEnvironment(config.dir());
+  const fs::path log = config.dir() / "program.log";
+
+  // One unmeasured start each warms the file cache and the font cache.
+  for (const Program& p : programs) RunOnce(p, env, log);
+  // Alternate the two, and which of them goes first, so that neither is
+  // favoured by what the machine does meanwhile.
+  for (int i = 0; i < runs; ++i)
+    for (int k = 0; k < 2; ++k) {
+      Program& p = programs[(i + k) % 2];
+      p.samples.push_back(RunOnce(p, env, log));
+    }
+
+  std::printf("Start-up to the main window shown and idle, Qt offscreen platform, median of %d runs each\n", runs);
+  std::printf("  %-18s %10s %10s %10s %16s\n", "program", "time (ms)", "min (ms)", "CPU (ms)", "peak RSS (MiB)");
+  double time[2], fastest[2], cpu[2], memory[2];
+  for (int k = 0; k < 2; ++k) {
+    const std::vector<double> t = Column(programs[k], &Sample::milliseconds);
+    time[k] = Median(t);
+    fastest[k] = *std::min_element(t.begin(), t.end());
+    cpu[k] = Median(Column(programs[k], &Sample::cpuMilliseconds));
+    memory[k] = Median(Column(programs[k], &Sample::peakMiB));
+    std::printf("  %-18s %10.1f %10.1f %10.1f %16.1f\n", programs[k].title, time[k], fastest[k], cpu[k], memory[k]);
+  }
+  PrintRatio("time ratio gstwall2d / bare", time[0] / time[1], true);
+  PrintRatio("memory ratio gstwall2d / bare", memory[0] / memory[1], true);
+  PrintRatio("(fastest runs' time ratio)", fastest[0] / fastest[1], false);
+  PrintRatio("(CPU time ratio)", cpu[0] / cpu[1], false);
+  return 0;
+}
