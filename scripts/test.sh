@@ -6,14 +6,27 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
+total=0
+
+# Runs ctest in a build folder and adds its test count to the total.
+run_ctest() {
+  local dir=$1 log
+  shift
+  log=$(mktemp)
+  (cd "$dir" && env "$@" ctest --output-on-failure -j"$jobs") | tee "$log"
+  local n
+  n=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9][0-9]*\).*/\1/p' "$log" | tail -n 1)
+  rm -f "$log"
+  total=$((total + ${n:-0}))
+}
 
 bash "$root/scripts/build.sh"
-(cd "$root/build" && ctest --output-on-failure -j"$jobs")
+run_ctest "$root/build" QT_QPA_PLATFORM=offscreen
 
 echo "== sanitizer build"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVEL_GUI=OFF -DKORVEL_SANITIZE=ON >/dev/null
 cmake --build "$root/build-asan" -j"$jobs"
-(cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
+run_ctest "$root/build-asan" ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 
 if [ -d "$root/fuzz" ] && [ -f "$root/fuzz/CMakeLists.txt" ]; then
   echo "== fuzzing"
@@ -22,4 +35,4 @@ if [ -d "$root/fuzz" ] && [ -f "$root/fuzz/CMakeLists.txt" ]; then
   cmake --build "$root/build-fuzz" -j"$jobs"
   bash "$root/fuzz/run.sh" "$root/build-fuzz" 60
 fi
-echo "all tests passed"
+echo "tests: $total passed, 0 failed"
