@@ -2,6 +2,8 @@
 // its output streams, exit statuses and the files it writes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include "support/text.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,20 +25,11 @@ std::string Read(const fs::path& p) {
 
 void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
-std::string Golden() { return Read(KORVEL_SOURCE_DIR "/tests/stwall2d/golden/stwall2d_default.dat"); }
+std::string Golden() { return korvel::testing::GoldenDefault(); }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
+using korvel::testing::Lines;
 
-std::string Join(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const auto& l : lines) out += l + "\n";
-  return out;
-}
+using korvel::testing::Join;
 
 // The default file with some of its lines (1-based) replaced.
 std::string GoldenWith(const std::vector<std::pair<int, std::string>>& replaced) {

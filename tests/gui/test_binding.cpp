@@ -122,7 +122,7 @@ struct ToyForm {
 };
 
 template <class W>
-W* Find(const FormWindow& window, const char* name) {
+W* Find(FormWindow& window, const char* name) {
   auto* w = qobject_cast<W*>(window.widget(name));
   if (!w) qFatal("no widget %s of the expected class", name);
   return w;
@@ -445,6 +445,48 @@ class BindingTest : public QObject {
     QVERIFY(plain.window()->isVisible());
     QVERIFY(form.close());
     QVERIFY(!plain.window()->isVisible());
+  }
+
+  // Hidden controls get their widgets late; they must still sit where
+  // building them first would have put them.
+  void controlsShownLateKeepTheirTabAndStackingPlace() {
+    forms::Form form("Late");
+    form.setSize(300, 200);
+    auto& first = form.add<forms::Edit>("FirstBox");
+    first.setGeometry(10, 10, 60, 21);
+    auto& late = form.add<forms::Edit>("LateBox");
+    late.setGeometry(10, 40, 60, 21);
+    late.setVisible(false);
+    auto& last = form.add<forms::Edit>("LastBox");
+    last.setGeometry(40, 40, 60, 21);  // overlaps LateBox, and lies above it
+    auto& never = form.add<forms::Label>("NeverLabel");
+    never.setVisible(false);
+    FormWindow plain(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(plain.window()));
+
+    late.setText("typed while hidden");
+    late.setEnabled(false);
+    late.setEnabled(true);
+    late.setVisible(true);
+    auto* lateBox = Find<QLineEdit>(plain, "LateBox");
+    QVERIFY(lateBox->isVisible());
+    QCOMPARE(lateBox->text(), QString("typed while hidden"));
+    QCOMPARE(lateBox->geometry(), QRect(10, 40, 60, 21));
+
+    auto nextFocusable = [](QWidget* w) {
+      do w = w->nextInFocusChain();
+      while (w->focusPolicy() == Qt::NoFocus);
+      return w;
+    };
+    QCOMPARE(nextFocusable(plain.widget("FirstBox")), lateBox);
+    QCOMPARE(nextFocusable(lateBox), plain.widget("LastBox"));
+    QCOMPARE(plain.window()->childAt(50, 50), plain.widget("LastBox"));
+
+    auto* neverLabel = Find<QLabel>(plain, "NeverLabel");  // asked for before it is ever shown
+    QVERIFY(!neverLabel->isVisible());
+    never.setCaption("now");
+    QCOMPARE(neverLabel->text(), QString("now"));
   }
 
   void fileFiltersTranslate() {

@@ -2,6 +2,8 @@
 // reader's messages and stop rules.
 #include <gtest/gtest.h>
 
+#include "support/text.h"
+
 #include <sstream>
 
 #include "stwall2d/gui/Mainform.h"
@@ -12,20 +14,11 @@ namespace {
 
 using testing::Workspace;
 
-std::string Golden() { return Workspace::read(KORVEL_SOURCE_DIR "/tests/stwall2d/golden/stwall2d_default.dat"); }
+std::string Golden() { return korvel::testing::GoldenDefault(); }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
+using korvel::testing::Lines;
 
-std::string Join(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const auto& l : lines) out += l + "\n";
-  return out;
-}
+using korvel::testing::Join;
 
 // The default file with line n (1-based) replaced by text.
 std::string WithLine(int n, const std::string& text) {

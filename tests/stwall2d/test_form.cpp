@@ -3,6 +3,8 @@
 // the help topics and the histogram actions.
 #include <gtest/gtest.h>
 
+#include "support/text.h"
+
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -21,12 +23,7 @@ namespace fs = std::filesystem;
 using testing::Workspace;
 using Shown = std::vector<std::string>;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
+using korvel::testing::Lines;
 
 class WallForm : public ::testing::Test {
  public:

@@ -3,6 +3,8 @@
 // base-name box, Run, the view actions and File Print.
 #include <gtest/gtest.h>
 
+#include "support/text.h"
+
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -26,12 +28,7 @@ const std::string kElementsLine = "Number of elements in X and Y directions . . 
 const std::string kNonPositiveElements =
     "Revise(Error): You have specified a non-positive number of elements. Do you wish to revise this?";
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
+using korvel::testing::Lines;
 
 // A workspace whose tools folder holds the engine, so that EnginePath is
 // BinDir/stwall2d, and a gstwall2d form on it.
