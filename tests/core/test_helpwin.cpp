@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/fake_dialogs.h"
+#include "support/fakes.h"
 
 namespace korvel {
 namespace {
@@ -64,26 +65,16 @@ TEST(HelpPaths, MissingFileMessage) {
             "/opt/korvel/share/korvel/help).");
 }
 
-struct FakePrinter : Printer {
-  std::optional<PrinterMetrics> metrics;  // nothing: the dialog is cancelled
-  std::vector<PrintJob> jobs;
-  std::optional<PrinterMetrics> choose() override { return metrics; }
-  void print(const PrintJob& job) override { jobs.push_back(job); }
-};
+using testing::FakePrinter;
 
-struct NoRunner : ProcessRunner {
-  int run(const Command&) override {
-    ADD_FAILURE() << "no program runs here";
-    return 1;
-  }
-};
+using testing::NoRunner;
 
 class HelpWindow : public ::testing::Test {
  protected:
   const fs::path root = fs::path(::testing::TempDir()) / ("korvel_help_" + std::to_string(::getpid()));
   testing::FakeDialogs dialogs;
   NoRunner runner;
-  FakePrinter printer;
+  FakePrinter printer = testing::CancellingPrinter();
   Environment env{PosixStyle(), dialogs, runner, printer};
   const char* helpTitle = "Echo Input Data Flag";
   std::optional<std::string> helpDir = root.string();

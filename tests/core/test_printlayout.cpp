@@ -12,6 +12,7 @@
 #include "core/printwin.h"
 #include "core/programs.h"
 #include "support/fake_dialogs.h"
+#include "support/fakes.h"
 
 namespace korvel {
 namespace {
@@ -135,26 +136,17 @@ TEST(PrintLayout, PrinterWithoutResolutionDoesNotDivideByZero) {
   EXPECT_FALSE(pages.empty());
 }
 
-struct FakePrinter : Printer {
-  std::optional<PrinterMetrics> metrics;  // nothing: the dialog is cancelled
-  std::vector<PrintJob> jobs;
-  int dialogs = 0;
-  std::optional<PrinterMetrics> choose() override {
-    ++dialogs;
-    return metrics;
-  }
-  void print(const PrintJob& job) override { jobs.push_back(job); }
-};
+using testing::FakePrinter;
 
 TEST(PrintMemo, CancelledDialogPrintsNothing) {
-  FakePrinter printer;
+  FakePrinter printer = testing::CancellingPrinter();
   EXPECT_FALSE(PrintMemo(printer, PrintKind::Summary, {"STWALL2D", "", nullptr}, {"x"}));
   EXPECT_EQ(printer.dialogs, 1);
   EXPECT_TRUE(printer.jobs.empty());
 }
 
 TEST(PrintMemo, PrintsTheLaidOutPagesInCourierNew10) {
-  FakePrinter printer;
+  FakePrinter printer = testing::CancellingPrinter();
   printer.metrics = k600;
   const PrintTexts texts{"STFOOT2D", "", "About STFOOT2D"};
   EXPECT_TRUE(PrintMemo(printer, PrintKind::Help, texts, Numbered(70)));
@@ -176,18 +168,13 @@ TEST(PrintHeading, PerPrinter) {
 
 // The print window.
 
-struct NoRunner : ProcessRunner {
-  int run(const Command&) override {
-    ADD_FAILURE() << "no program runs here";
-    return 1;
-  }
-};
+using testing::NoRunner;
 
 class PrintWindow : public ::testing::Test {
  protected:
   testing::FakeDialogs dialogs;
   NoRunner runner;
-  FakePrinter printer;
+  FakePrinter printer = testing::CancellingPrinter();
   Environment env{PathStyle::Windows(), dialogs, runner, printer};
   TPrintWindow window{Program("gstwall2d"), env};
   const std::string path = ::testing::TempDir() + "korvel_printwin_" + std::to_string(::getpid()) + ".dat";

@@ -14,6 +14,7 @@
 #include "core/environment.h"
 #include "core/summarywin.h"
 #include "support/fake_dialogs.h"
+#include "support/fakes.h"
 
 namespace korvel {
 namespace {
@@ -251,25 +252,15 @@ TEST(SummaryMessages, NameTheFileAndTheEngine) {
 
 // The summary window.
 
-struct FakePrinter : Printer {
-  std::optional<PrinterMetrics> metrics;  // nothing: the dialog is cancelled
-  std::vector<PrintJob> jobs;
-  std::optional<PrinterMetrics> choose() override { return metrics; }
-  void print(const PrintJob& job) override { jobs.push_back(job); }
-};
+using testing::FakePrinter;
 
-struct NoRunner : ProcessRunner {
-  int run(const Command&) override {
-    ADD_FAILURE() << "no program runs here";
-    return 1;
-  }
-};
+using testing::NoRunner;
 
 class SummaryWindow : public ::testing::Test {
  protected:
   testing::FakeDialogs dialogs;
   NoRunner runner;
-  FakePrinter printer;
+  FakePrinter printer = testing::CancellingPrinter();
   Environment env{PathStyle::Windows(), dialogs, runner, printer};
   TSummaryForm form{Program("gstwall2d"), env};
   const std::string good = WriteTemp("good.stt", "Initial generator seed = 7\nStatistics based on 9\nmean 2\n");

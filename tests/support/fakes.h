@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,22 @@ class FakeRunner : public ProcessRunner {
   }
 };
 
+// A runner for windows that must not start anything.
+class NoRunner : public ProcessRunner {
+ public:
+  int run(const Command& c) override;
+};
+
 class FakePrinter : public Printer {
  public:
+  // The printer chosen in the print dialog; nothing: the dialog is cancelled.
   std::optional<PrinterMetrics> metrics = PrinterMetrics{600, 600, 4800, 6600};
   std::vector<PrintJob> jobs;
-  std::optional<PrinterMetrics> choose() override { return metrics; }
+  int dialogs = 0;  // print dialogs shown
+  std::optional<PrinterMetrics> choose() override {
+    ++dialogs;
+    return metrics;
+  }
   void print(const PrintJob& job) override { jobs.push_back(job); }
 };
 
@@ -82,5 +94,16 @@ class Workspace {
     return n;
   }
 };
+
+// A printer whose print dialog is cancelled until the test chooses metrics.
+inline FakePrinter CancellingPrinter() {
+  FakePrinter p;
+  p.metrics = std::nullopt;
+  return p;
+}
+
+inline int NoRunner::run(const Command& c) {
+  throw std::logic_error("no program runs here: " + c.text());
+}
 
 }  // namespace korvel::testing
