@@ -33,7 +33,7 @@ ActionBinder::ActionBinder(forms::Form& form, QWidget* window)
 QAction* ActionBinder::make(forms::Action& model) {
   auto* action = new QAction(window_);
   action->setObjectName(toQt(model.name()));
-  action->setIcon(ToolIcon(model, *window_->style()));
+  action->setIcon(ToolIcon(model));
   actions_[&model] = action;
   if (model.standard() != forms::Action::Standard::None) {
     edits_->add(model, action);

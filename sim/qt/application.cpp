@@ -35,6 +35,40 @@ class QuitWhenClosed : public QObject {
 
 }  // namespace
 
+// Stands in as the observer of a secondary form until the form is first
+// shown, then builds its window, which observes the form from then on. The
+// window reads the whole model state when built, so changes before that
+// need no forwarding.
+class LazyWindow : public forms::FormObserver {
+ public:
+  explicit LazyWindow(forms::Form& form) : form_(form) {
+    form_.setObserver(this);
+    windowChanged(form_);
+  }
+  ~LazyWindow() override {
+    window_.reset();
+    if (form_.observer() == this) form_.setObserver(nullptr);
+  }
+  LazyWindow(const LazyWindow&) = delete;
+  LazyWindow& operator=(const LazyWindow&) = delete;
+
+  const forms::Form& form() const { return form_; }
+  FormWindow& window() {
+    if (!window_) window_ = std::make_unique<FormWindow>(form_);
+    return *window_;
+  }
+
+  void controlChanged(forms::Control&) override {}
+  void actionChanged(forms::Action&) override {}
+  void windowChanged(forms::Form&) override {
+    if (form_.showing()) window();
+  }
+
+ private:
+  forms::Form& form_;
+  std::unique_ptr<FormWindow> window_;
+};
+
 FrontEndApp::FrontEndApp(const ProgramInfo& program, const Headless::Factory& make)
     : printer_(std::make_unique<QtPrinter>()),
       dialogs_(std::make_unique<QtDialogs>(*printer_)),
@@ -51,21 +85,23 @@ FrontEndApp::FrontEndApp(const ProgramInfo& program, const Headless::Factory& ma
 
 void FrontEndApp::createWindows(const Headless::Factory& make, Environment& env) {
   form_ = make(env);
-  windows_.push_back(std::make_unique<FormWindow>(*form_));
-  windows_.push_back(std::make_unique<FormWindow>(form_->helpWindow()));
-  windows_.push_back(std::make_unique<FormWindow>(form_->summaryWindow()));
-  windows_.push_back(std::make_unique<FormWindow>(form_->printWindow()));
-  if (THistWindow* hist = form_->histWindow()) windows_.push_back(std::make_unique<FormWindow>(*hist));
+  main_ = std::make_unique<FormWindow>(*form_);
+  others_.push_back(std::make_unique<LazyWindow>(form_->helpWindow()));
+  others_.push_back(std::make_unique<LazyWindow>(form_->summaryWindow()));
+  others_.push_back(std::make_unique<LazyWindow>(form_->printWindow()));
+  if (THistWindow* hist = form_->histWindow()) others_.push_back(std::make_unique<LazyWindow>(*hist));
 }
 
 FrontEndApp::~FrontEndApp() {
-  windows_.clear();
+  others_.clear();
+  main_.reset();
   form_.reset();
 }
 
-FormWindow* FrontEndApp::windowOf(const forms::Form& form) const {
-  for (const auto& w : windows_)
-    if (&w->form() == &form) return w.get();
+FormWindow* FrontEndApp::windowOf(const forms::Form& form) {
+  if (&main_->form() == &form) return main_.get();
+  for (const auto& w : others_)
+    if (&w->form() == &form) return &w->window();
   return nullptr;
 }
 

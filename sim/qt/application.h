@@ -19,6 +19,7 @@ class TForm1Base;
 namespace korvel::qt {
 
 class FormWindow;
+class LazyWindow;
 class QtDialogs;
 class QtPrinter;
 class QtProcessRunner;
@@ -33,10 +34,10 @@ class FrontEndApp {
   ~FrontEndApp();
 
   TForm1Base& form() { return *form_; }
-  FormWindow& mainWindow() { return *windows_.front(); }
+  FormWindow& mainWindow() { return *main_; }
   // The window showing a form of this front-end (main, help, summary, print
-  // or histogram window).
-  FormWindow* windowOf(const forms::Form& form) const;
+  // or histogram window); built now if its form has not been shown yet.
+  FormWindow* windowOf(const forms::Form& form);
 
   // Shows the main window.
   void show();
@@ -49,7 +50,9 @@ class FrontEndApp {
   std::unique_ptr<QtProcessRunner> runner_;
   std::unique_ptr<Environment> ownEnv_;
   std::unique_ptr<TForm1Base> form_;
-  std::vector<std::unique_ptr<FormWindow>> windows_;
+  std::unique_ptr<FormWindow> main_;
+  // The other windows get their widgets when their form is first shown.
+  std::vector<std::unique_ptr<LazyWindow>> others_;
 };
 
 // main() of a front-end: runs until the main window closes.

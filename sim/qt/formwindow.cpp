@@ -14,6 +14,26 @@
 
 namespace korvel::qt {
 
+namespace {
+
+// A hidden control may wait for its widget when that widget stands alone:
+// it is no container (so no other widget needs it) and sits in none.
+bool MayWait(const forms::Control& control) {
+  using forms::Kind;
+  if (control.visible() || !control.parentName().empty()) return false;
+  switch (control.kind()) {
+    case Kind::Edit:
+    case Kind::CheckBox:
+    case Kind::ComboBox:
+    case Kind::Label:
+    case Kind::Button: break;
+    default: return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 FormWindow::FormWindow(forms::Form& form) : form_(form) {
   SyncGuard::Scope scope(guard_);
   if (form_.scrolling()) {
@@ -24,8 +44,15 @@ FormWindow::FormWindow(forms::Form& form) : form_(form) {
   window_->setObjectName(toQt(form_.name()));
   window_->setFont(FormFont());
   window_->installEventFilter(this);
+  applyColor();  // before the controls exist, so no palette has to spread to them
 
-  for (const auto& control : form_.controls()) bind(*control);
+  for (const auto& control : form_.controls()) {
+    if (MayWait(*control)) {
+      waiting_.insert(control.get());
+    } else {
+      bind(*control);
+    }
+  }
   for (const auto& binding : bindings_) placeInContainer(*binding);
   for (const auto& binding : bindings_) binding->apply();
   updateExtent();
@@ -80,6 +107,45 @@ ControlBinding& FormWindow::bind(forms::Control& control) {
   return binding;
 }
 
+ControlBinding& FormWindow::bindWaiting(forms::Control& control) {
+  SyncGuard::Scope scope(guard_);
+  waiting_.erase(&control);
+  ControlBinding& binding = bind(control);
+  binding.apply();
+  restoreOrder(control, binding.widget());
+  return binding;
+}
+
+// Puts a late widget where building it with the others would have put it:
+// under the widgets of the controls that follow it, and after the focusable
+// widgets of the controls before it in the tab chain.
+void FormWindow::restoreOrder(const forms::Control& control, QWidget* widget) {
+  const auto& controls = form_.controls();
+  const auto at = std::find_if(controls.begin(), controls.end(),
+                               [&](const auto& c) { return c.get() == &control; });
+  for (auto it = std::next(at); it != controls.end(); ++it) {
+    auto found = byControl_.find(it->get());
+    if (found != byControl_.end() && found->second->widget()->parentWidget() == widget->parentWidget()) {
+      widget->stackUnder(found->second->widget());
+      break;
+    }
+  }
+  if (widget->focusPolicy() == Qt::NoFocus) return;
+  for (auto it = at; it != controls.begin();) {
+    auto found = byControl_.find((--it)->get());
+    if (found == byControl_.end()) continue;
+    // The last focusable widget of the earlier control's subtree.
+    QWidget* root = found->second->widget();
+    QWidget* last = nullptr;
+    for (QWidget* w = root; w == root || root->isAncestorOf(w); w = w->nextInFocusChain())
+      if (w->focusPolicy() != Qt::NoFocus) last = w;
+    if (last) {
+      QWidget::setTabOrder(last, widget);
+      return;
+    }
+  }
+}
+
 // A control whose parentName() names a group box (or panel) lives in it.
 void FormWindow::placeInContainer(ControlBinding& binding) {
   const std::string& parent = binding.control().parentName();
@@ -89,8 +155,10 @@ void FormWindow::placeInContainer(ControlBinding& binding) {
   binding.widget()->setParent(it->second->container());
 }
 
-QWidget* FormWindow::widget(const std::string& controlName) const {
-  auto it = byControl_.find(form_.find(controlName));
+QWidget* FormWindow::widget(const std::string& controlName) {
+  forms::Control* control = form_.find(controlName);
+  if (waiting_.count(control)) return bindWaiting(*control).widget();
+  auto it = byControl_.find(control);
   return it == byControl_.end() ? nullptr : it->second->widget();
 }
 
@@ -100,6 +168,9 @@ void FormWindow::controlChanged(forms::Control& control) {
   auto it = byControl_.find(&control);
   if (it != byControl_.end()) {
     it->second->apply();
+  } else if (waiting_.count(&control)) {
+    if (!control.visible()) return;  // the widget shows the whole state once made
+    bindWaiting(control);
   } else {  // added after the window was built
     ControlBinding& binding = bind(control);
     placeInContainer(binding);
@@ -138,6 +209,8 @@ void FormWindow::windowChanged(forms::Form&) {
 }
 
 void FormWindow::applyColor() {
+  if (appliedColor_ == form_.color()) return;
+  appliedColor_ = form_.color();
   const QColor color = QColor::fromRgb(form_.color());
   for (QWidget* w : {window_.get(), canvas_}) {
     QPalette palette = w->palette();

@@ -4,6 +4,10 @@
 // every program change to the model shows at once, and user input goes
 // into the model before the control's event fires.
 //
+// Plain controls that are hidden when the window is built get their widget
+// the first time they are shown (or asked for), placed in the tab order and
+// stacking order they would have had; this keeps start-up short.
+//
 // A scrolling form (a main window) is a QMainWindow whose controls sit in a
 // vertically scrolling box "ScrollBox1"; any other form is a plain
 // top-level window. Controls keep the model's absolute geometry.
@@ -13,6 +17,8 @@
 #include <QSize>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,8 +48,9 @@ class FormWindow : public QObject, public forms::FormObserver {
   forms::Form& form() const { return form_; }
   // The top-level widget: a QMainWindow for a scrolling form.
   QWidget* window() const { return window_.get(); }
-  // The widget of a control, or null for an unknown name.
-  QWidget* widget(const std::string& controlName) const;
+  // The widget of a control, made now if it waited to be shown; null for an
+  // unknown name.
+  QWidget* widget(const std::string& controlName);
   // The QAction of an action, or null for an unknown name.
   QAction* action(const std::string& actionName) const;
   // The scrolling box of a main window; null for other windows.
@@ -60,6 +67,8 @@ class FormWindow : public QObject, public forms::FormObserver {
   void buildMainWindow();
   void buildPlainWindow();
   ControlBinding& bind(forms::Control& control);
+  ControlBinding& bindWaiting(forms::Control& control);
+  void restoreOrder(const forms::Control& control, QWidget* widget);
   void placeInContainer(ControlBinding& binding);
   void updateExtent();
   void applyColor();
@@ -73,7 +82,9 @@ class FormWindow : public QObject, public forms::FormObserver {
   ActionBinder* actions_ = nullptr;
   std::vector<std::unique_ptr<ControlBinding>> bindings_;
   std::map<const forms::Control*, ControlBinding*> byControl_;
+  std::set<const forms::Control*> waiting_;  // hidden, widget not made yet
   QSize appliedSize_;
+  std::optional<unsigned> appliedColor_;
   bool closingFromModel_ = false;
   bool closingByUser_ = false;
 };

@@ -2,9 +2,10 @@
 
 #include <QPainter>
 #include <QPixmap>
-#include <QStyle>
+#include <QPolygon>
 #include <string_view>
 
+#include "qt/fonts.h"
 #include "qt/textconv.h"
 
 namespace korvel::qt {
@@ -13,28 +14,24 @@ namespace {
 
 constexpr int kIconSize = 16;
 
-// Standard: the style's own pixmap; the others are drawn here.
-enum class Look { Standard, SaveAs, Print, View, Help };
+enum class Look { Page, Folder, Disk, SaveAs, Print, Play, Info, View, Help };
 
 struct IconRule {
   std::string_view prefix;  // matches action names that start with it
   Look look;
-  QStyle::StandardPixmap pixmap = QStyle::SP_FileIcon;
 };
 
 // Longer prefixes first: "FileSaveAs" before "FileSave".
 const IconRule kRules[] = {
-    {"FileNew", Look::Standard, QStyle::SP_FileIcon},
-    {"FileOpen", Look::Standard, QStyle::SP_DialogOpenButton},
-    {"FileSaveAs", Look::SaveAs},
-    {"FileSave", Look::Standard, QStyle::SP_DialogSaveButton},
-    {"FilePrint", Look::Print},
-    {"Run", Look::Standard, QStyle::SP_MediaPlay},
-    {"MenuView", Look::View},
-    {"View", Look::View},
-    {"HelpGenDoc", Look::Help},
-    {"HelpAbout", Look::Standard, QStyle::SP_MessageBoxInformation},
+    {"FileNew", Look::Page},     {"FileOpen", Look::Folder}, {"FileSaveAs", Look::SaveAs},
+    {"FileSave", Look::Disk},    {"FilePrint", Look::Print}, {"Run", Look::Play},
+    {"MenuView", Look::View},    {"View", Look::View},       {"HelpGenDoc", Look::Help},
+    {"HelpAbout", Look::Info},
 };
+
+const QColor kOutline(90, 90, 90);
+const QColor kBlueInk(20, 60, 160);
+const QColor kGreenInk(0, 110, 40);
 
 // The letter the caption marks with '&', or its first letter.
 QChar AcceleratorLetter(const std::string& caption) {
@@ -44,27 +41,100 @@ QChar AcceleratorLetter(const std::string& caption) {
   return text.isEmpty() ? QChar('?') : text[0].toUpper();
 }
 
-// A sheet of paper with a letter on it.
-QPixmap LetterPage(QChar letter, QColor ink) {
-  QPixmap pixmap(kIconSize, kIconSize);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setPen(QColor(90, 90, 90));
+// One font for all letter icons, made once: the forms' own face, whose
+// file is loaded already; the letter is drawn twice, a pixel apart, to look
+// bold without loading the bold face.
+const QFont& LetterFont() {
+  static const QFont font = [] {
+    QFont f = FormFont();
+    f.setPixelSize(11);
+    return f;
+  }();
+  return font;
+}
+
+// A blank pixmap with a painter on it, antialiasing off for crisp lines.
+class Canvas {
+ public:
+  Canvas() : pixmap_(kIconSize, kIconSize) {
+    pixmap_.fill(Qt::transparent);
+    painter_.begin(&pixmap_);
+  }
+  QPainter& p() { return painter_; }
+  QPixmap take() {
+    painter_.end();
+    return pixmap_;
+  }
+
+ private:
+  QPixmap pixmap_;
+  QPainter painter_;
+};
+
+// A sheet of paper with a dog-ear.
+void DrawPage(QPainter& p) {
+  p.setPen(kOutline);
+  p.setBrush(Qt::white);
+  p.drawPolygon(QPolygon({{2, 0}, {10, 0}, {13, 3}, {13, 15}, {2, 15}}));
+  p.drawPolyline(QPolygon({{10, 0}, {10, 3}, {13, 3}}));
+}
+
+QPixmap Page() {
+  Canvas c;
+  DrawPage(c.p());
+  return c.take();
+}
+
+QPixmap LetterPage(QChar letter, const QColor& ink) {
+  Canvas c;
+  QPainter& p = c.p();
+  p.setPen(kOutline);
   p.setBrush(Qt::white);
   p.drawRect(2, 0, 11, 15);
-  QFont font("Sans");
-  font.setPixelSize(11);
-  font.setBold(true);
-  p.setFont(font);
+  p.setFont(LetterFont());
   p.setPen(ink);
-  p.drawText(QRect(2, 1, 12, 15), Qt::AlignCenter, QString(letter));
-  return pixmap;
+  const QString text(letter);
+  p.drawText(QRect(2, 1, 12, 15), Qt::AlignCenter, text);
+  p.drawText(QRect(3, 1, 12, 15), Qt::AlignCenter, text);
+  return c.take();
+}
+
+QPixmap LinedPage() {
+  Canvas c;
+  QPainter& p = c.p();
+  DrawPage(p);
+  p.setPen(kBlueInk);
+  for (int y = 5; y <= 12; y += 2) p.drawLine(4, y, 11, y);
+  return c.take();
+}
+
+QPixmap Folder() {
+  Canvas c;
+  QPainter& p = c.p();
+  p.setPen(QColor(150, 110, 20));
+  p.setBrush(QColor(240, 200, 80));
+  p.drawPolygon(QPolygon({{0, 3}, {5, 3}, {7, 5}, {14, 5}, {14, 13}, {0, 13}}));
+  p.setBrush(QColor(250, 225, 130));
+  p.drawPolygon(QPolygon({{0, 13}, {3, 7}, {15, 7}, {14, 13}}));
+  return c.take();
+}
+
+QPixmap Disk() {
+  Canvas c;
+  QPainter& p = c.p();
+  p.setPen(QColor(30, 40, 90));
+  p.setBrush(QColor(60, 90, 170));
+  p.drawRect(1, 1, 13, 13);
+  p.setBrush(Qt::white);
+  p.drawRect(4, 1, 7, 5);  // label
+  p.setBrush(QColor(200, 200, 200));
+  p.drawRect(4, 9, 7, 5);  // shutter
+  return c.take();
 }
 
 QPixmap Printer() {
-  QPixmap pixmap(kIconSize, kIconSize);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
+  Canvas c;
+  QPainter& p = c.p();
   p.setPen(QColor(60, 60, 60));
   p.setBrush(Qt::white);
   p.drawRect(4, 1, 7, 6);  // paper in
@@ -72,7 +142,32 @@ QPixmap Printer() {
   p.drawRect(1, 6, 13, 6);  // body
   p.setBrush(Qt::white);
   p.drawRect(4, 10, 7, 5);  // paper out
-  return pixmap;
+  return c.take();
+}
+
+QPixmap Play() {
+  Canvas c;
+  QPainter& p = c.p();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QColor(0, 90, 30));
+  p.setBrush(QColor(40, 170, 70));
+  p.drawPolygon(QPolygon({{4, 2}, {13, 8}, {4, 14}}));
+  return c.take();
+}
+
+// A blue disc with a white "i" drawn as a dot over a bar.
+QPixmap Info() {
+  Canvas c;
+  QPainter& p = c.p();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(kBlueInk);
+  p.setBrush(QColor(50, 100, 200));
+  p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawRect(7, 3, 2, 2);
+  p.drawRect(7, 6, 2, 7);
+  return c.take();
 }
 
 const IconRule* RuleFor(const std::string& name) {
@@ -82,19 +177,25 @@ const IconRule* RuleFor(const std::string& name) {
   return nullptr;
 }
 
+QPixmap Draw(const forms::Action& action) {
+  const IconRule* rule = RuleFor(action.name());
+  if (!rule) return LinedPage();
+  switch (rule->look) {
+    case Look::Page: return Page();
+    case Look::Folder: return Folder();
+    case Look::Disk: return Disk();
+    case Look::SaveAs: return LetterPage('A', kBlueInk);
+    case Look::Print: return Printer();
+    case Look::Play: return Play();
+    case Look::Info: return Info();
+    case Look::Help: return LetterPage('?', kBlueInk);
+    case Look::View: return LetterPage(AcceleratorLetter(action.caption()), kGreenInk);
+  }
+  return LinedPage();
+}
+
 }  // namespace
 
-QIcon ToolIcon(const forms::Action& action, const QStyle& style) {
-  const IconRule* rule = RuleFor(action.name());
-  if (!rule) return style.standardIcon(QStyle::SP_FileDialogContentsView);
-  switch (rule->look) {
-    case Look::SaveAs: return QIcon(LetterPage('A', QColor(20, 60, 160)));
-    case Look::Print: return QIcon(Printer());
-    case Look::Help: return QIcon(LetterPage('?', QColor(20, 60, 160)));
-    case Look::View: return QIcon(LetterPage(AcceleratorLetter(action.caption()), QColor(0, 110, 40)));
-    case Look::Standard: break;
-  }
-  return style.standardIcon(rule->pixmap);
-}
+QIcon ToolIcon(const forms::Action& action) { return QIcon(Draw(action)); }
 
 }  // namespace korvel::qt

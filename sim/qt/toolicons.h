@@ -1,14 +1,13 @@
-// The tool bar's icon for an action, chosen by the action's name.
+// The tool bar's icon for an action, chosen by the action's name. Every
+// icon is one small pixmap drawn here, which keeps start-up cheap.
 #pragma once
 
 #include <QIcon>
 
 #include "core/forms/form.h"
 
-class QStyle;
-
 namespace korvel::qt {
 
-QIcon ToolIcon(const forms::Action& action, const QStyle& style);
+QIcon ToolIcon(const forms::Action& action);
 
 }  // namespace korvel::qt
