@@ -15,9 +15,9 @@ using forms::Control;
 Control* PropertyControl(const FrontEnd& fe, const TForm1Base& form, const std::string& prefix,
                          const std::string& field) {
   if (!fe.properties) return nullptr;
-  for (const auto& spec : fe.properties->specs) {
-    if (prefix != spec.prefix) continue;
-    if (field == "TanPhi") return spec.isFriction() ? form.find("TanPhiGroup") : nullptr;
+  for (const auto& row : fe.properties->specs) {
+    if (prefix != row.prefix) continue;
+    if (field == "TanPhi") return row.isFriction() ? form.find("TanPhiGroup") : nullptr;
     struct Slot {
       const char* field;
       const char* boxes[2];

@@ -29,8 +29,8 @@ class Dialogs {
   virtual SaveAnswer askSave() = 0;
   // The platform's conversion error for a number box that holds bad text.
   virtual void conversionError(const std::string& message) = 0;
-  virtual std::optional<std::string> openFileName(const FileDialogSpec& spec) = 0;
-  virtual std::optional<std::string> saveFileName(const FileDialogSpec& spec, const std::string& fileName,
+  virtual std::optional<std::string> openFileName(const FileDialogSpec& request) = 0;
+  virtual std::optional<std::string> saveFileName(const FileDialogSpec& request, const std::string& fileName,
                                                   const std::string& folder) = 0;
   virtual void printerSetup() = 0;
 };

@@ -97,8 +97,8 @@ void TForm1Base::Init(std::vector<ResultAction> resultActions, std::vector<HelpT
       c.BaseName = BaseName;
       c.BinDir = locations.BinDir;
       c.GhostViewPath = locations.GhostViewPath;
-      const HistKindSpec* spec = HistKindSpecFor(HistKind);
-      c.extension = spec ? spec->extension : "";
+      const HistKindSpec* hist = HistKindSpecFor(HistKind);
+      c.extension = hist ? hist->extension : "";
       return c;
     };
   }

@@ -24,10 +24,10 @@ Button Ask(QMessageBox::Icon icon, const QString& caption, const std::string& te
   return static_cast<Button>(box.exec());
 }
 
-std::optional<std::string> RunFileDialog(QFileDialog& dialog, const FileDialogSpec& spec) {
-  if (!spec.title.empty()) dialog.setWindowTitle(toQt(spec.title));
-  dialog.setNameFilters(QtNameFilters(spec.filter));
-  dialog.setDefaultSuffix(toQt(spec.defaultExt));
+std::optional<std::string> RunFileDialog(QFileDialog& dialog, const FileDialogSpec& request) {
+  if (!request.title.empty()) dialog.setWindowTitle(toQt(request.title));
+  dialog.setNameFilters(QtNameFilters(request.filter));
+  dialog.setDefaultSuffix(toQt(request.defaultExt));
   dialog.setWindowModality(Qt::ApplicationModal);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return fromQt(dialog.selectedFiles().first());
@@ -64,15 +64,15 @@ void QtDialogs::conversionError(const std::string& message) {
   Ask(QMessageBox::Critical, QApplication::applicationDisplayName(), message, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-std::optional<std::string> QtDialogs::openFileName(const FileDialogSpec& spec) {
+std::optional<std::string> QtDialogs::openFileName(const FileDialogSpec& request) {
   QFileDialog dialog;
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  return RunFileDialog(dialog, spec);
+  return RunFileDialog(dialog, request);
 }
 
 // No overwrite question: the program's own boxes are the only ones it asks.
-std::optional<std::string> QtDialogs::saveFileName(const FileDialogSpec& spec, const std::string& fileName,
+std::optional<std::string> QtDialogs::saveFileName(const FileDialogSpec& request, const std::string& fileName,
                                                    const std::string& folder) {
   QFileDialog dialog;
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -80,7 +80,7 @@ std::optional<std::string> QtDialogs::saveFileName(const FileDialogSpec& spec, c
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!folder.empty()) dialog.setDirectory(toQt(folder));
   if (!fileName.empty()) dialog.selectFile(toQt(fileName));
-  return RunFileDialog(dialog, spec);
+  return RunFileDialog(dialog, request);
 }
 
 void QtDialogs::printerSetup() {

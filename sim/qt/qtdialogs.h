@@ -18,8 +18,8 @@ class QtDialogs : public Dialogs {
   bool confirmStale(const std::string& text) override;
   SaveAnswer askSave() override;
   void conversionError(const std::string& message) override;
-  std::optional<std::string> openFileName(const FileDialogSpec& spec) override;
-  std::optional<std::string> saveFileName(const FileDialogSpec& spec, const std::string& fileName,
+  std::optional<std::string> openFileName(const FileDialogSpec& request) override;
+  std::optional<std::string> saveFileName(const FileDialogSpec& request, const std::string& fileName,
                                           const std::string& folder) override;
   void printerSetup() override;
 

@@ -39,24 +39,24 @@ int PhiFunctionIndex(float location) {
 
 void WritePropertyLine(std::string& out, const PropertyList& list, int index, const PropertyDistribution& d,
                        uint8_t tanPhi, int fphiItem) {
-  const PropertySpec& spec = list[index];
+  const PropertySpec& row = list[index];
   const double mean = d.Mean, sd = d.SD, lower = d.Lower, upper = d.Upper;
   const char* name = d.DistName;
   const char key = name[0];
-  if (spec.isFriction()) {
+  if (row.isFriction()) {
     const char mark = tanPhi ? 't' : ' ';
     if (key == 'b') {
-      appendf(out, spec.boundedFormat, mean, sd, mark, name, lower, upper, double(d.Location), double(d.Scale));
+      appendf(out, row.boundedFormat, mean, sd, mark, name, lower, upper, double(d.Location), double(d.Scale));
     } else {
-      appendf(out, spec.shortFormat, mean, sd, mark, name);
+      appendf(out, row.shortFormat, mean, sd, mark, name);
     }
   } else if (key == 'b') {
-    appendf(out, spec.boundedFormat, mean, sd, name, lower, upper, double(d.Location), double(d.Scale));
+    appendf(out, row.boundedFormat, mean, sd, name, lower, upper, double(d.Location), double(d.Scale));
   } else if (key == 'f' && list.hasFPhi(index)) {
     if (fphiItem < 0 || fphiItem >= static_cast<int>(kPhiFunctionWords.size())) fphiItem = 0;
-    appendf(out, spec.fphiFormat, mean, sd, name, lower, upper, kPhiFunctionWords[static_cast<std::size_t>(fphiItem)]);
+    appendf(out, row.fphiFormat, mean, sd, name, lower, upper, kPhiFunctionWords[static_cast<std::size_t>(fphiItem)]);
   } else {
-    appendf(out, spec.shortFormat, mean, sd, name);
+    appendf(out, row.shortFormat, mean, sd, name);
   }
 }
 

@@ -33,7 +33,7 @@ class PropertyBlock {
   PropertyBlock(const PropertyBlock&) = delete;
   PropertyBlock& operator=(const PropertyBlock&) = delete;
 
-  const PropertySpec& spec() const { return spec_; }
+  const PropertySpec& property() const { return spec_; }
   bool hasFPhi() const { return hasFPhi_; }
   PropertyDistribution& record() { return dist_; }
 

@@ -654,28 +654,28 @@ void TForm1::ReadProgramLines(DataReader& r) {
 }
 
 const HistKindSpec* TForm1::HistKindSpecFor(int kind) const {
-  HistKindSpec spec;
-  spec.kind = kind;
+  HistKindSpec hist;
+  hist.kind = kind;
   if (kind == 0) {
-    spec.action = "ViewEarthHist";
-    spec.heading = "Earth Pressure Histogram Options";
-    spec.groupCaption = "Quantity to Plot:";
-    spec.items = {"Wall Reaction", "Overturning Moment"};
+    hist.action = "ViewEarthHist";
+    hist.heading = "Earth Pressure Histogram Options";
+    hist.groupCaption = "Quantity to Plot:";
+    hist.items = {"Wall Reaction", "Overturning Moment"};
     if (params.SampleSoil) {
-      spec.items.push_back("Rankine Reaction");
-      spec.items.push_back("Rankine Moment");
+      hist.items.push_back("Rankine Reaction");
+      hist.items.push_back("Rankine Moment");
     }
-    spec.extension = ".cap";
+    hist.extension = ".cap";
   } else if (kind == 1) {
-    spec.action = "ViewSamplesHist";
-    spec.heading = "Soil Samples Histogram Options";
-    spec.groupCaption = "Sampled Property to Plot:";
-    spec.items = {"Friction Angle", "Unit Weight", "Cohesion"};
-    spec.extension = ".sam";
+    hist.action = "ViewSamplesHist";
+    hist.heading = "Soil Samples Histogram Options";
+    hist.groupCaption = "Sampled Property to Plot:";
+    hist.items = {"Friction Angle", "Unit Weight", "Cohesion"};
+    hist.extension = ".sam";
   } else {
     return nullptr;
   }
-  histSpec_ = spec;
+  histSpec_ = hist;
   return &histSpec_;
 }
 
