@@ -3,9 +3,12 @@
 #include <QCloseEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QApplication>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <algorithm>
+#include <limits>
 
 #include "qt/actionbinder.h"
 #include "qt/bindingfactory.h"
@@ -16,11 +19,14 @@ namespace korvel::qt {
 
 namespace {
 
-// A hidden control may wait for its widget when that widget stands alone:
-// it is no container (so no other widget needs it) and sits in none.
-bool MayWait(const forms::Control& control) {
+// A control may wait for its widget when that widget stands alone (it is no
+// container, so no other widget needs it, and sits in none) and nobody can
+// see it yet: it is hidden, or it lies below the first screenful of a
+// scrolling form.
+bool MayWait(const forms::Control& control, int foldBottom) {
   using forms::Kind;
-  if (control.visible() || !control.parentName().empty()) return false;
+  if (!control.parentName().empty()) return false;
+  if (control.visible() && control.top() <= foldBottom) return false;
   switch (control.kind()) {
     case Kind::Edit:
     case Kind::CheckBox:
@@ -46,8 +52,15 @@ FormWindow::FormWindow(forms::Form& form) : form_(form) {
   window_->installEventFilter(this);
   applyColor();  // before the controls exist, so no palette has to spread to them
 
+  // Controls below the window's height cannot show before the user scrolls
+  // or types; they are built at the first user input or scroll.
+  int& foldBottom = foldBottom_;
+  if (auto* main = qobject_cast<QMainWindow*>(window_.get())) {
+    foldBottom = form_.height() - main->menuBar()->sizeHint().height();
+    if (auto* tools = main->findChild<QToolBar*>("ToolBar1")) foldBottom -= tools->sizeHint().height();
+  }
   for (const auto& control : form_.controls()) {
-    if (MayWait(*control)) {
+    if (MayWait(*control, foldBottom)) {
       waiting_.insert(control.get());
     } else {
       bind(*control);
@@ -63,6 +76,7 @@ FormWindow::FormWindow(forms::Form& form) : form_(form) {
 FormWindow::~FormWindow() {
   SyncGuard::Scope scope(guard_);  // focus moving while widgets go away is no user input
   if (form_.observer() == this) form_.setObserver(nullptr);
+  if (watchingInput_) qApp->removeEventFilter(this);
   window_->removeEventFilter(this);
   window_.reset();
   bindings_.clear();
@@ -191,6 +205,11 @@ void FormWindow::updateExtent() {
     right = std::max(right, w->geometry().right() + 1);
     bottom = std::max(bottom, w->geometry().bottom() + 1);
   }
+  for (const forms::Control* c : waiting_) {  // shown but not built yet: their model geometry
+    if (!c->visible()) continue;
+    right = std::max(right, c->left() + c->width());
+    bottom = std::max(bottom, c->top() + c->height());
+  }
   canvas_->setMinimumSize(right, bottom);
 }
 
@@ -205,7 +224,30 @@ void FormWindow::windowChanged(forms::Form&) {
     appliedSize_ = size;
   }
   applyColor();
+  if (scrollBox_) watchForFirstInput();
   applyShowing();
+}
+
+// The first scroll, key press, click, wheel turn or enlargement of the
+// window builds the waiting controls that are shown, so that scrolling and
+// the tab order see every control of the form from then on.
+void FormWindow::watchForFirstInput() {
+  if (std::none_of(waiting_.begin(), waiting_.end(), [](const forms::Control* c) { return c->visible(); })) return;
+  qApp->installEventFilter(this);
+  watchingInput_ = true;
+  connect(scrollBox_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { buildShownWaiting(); });
+}
+
+void FormWindow::buildShownWaiting() {
+  if (watchingInput_) {
+    qApp->removeEventFilter(this);
+    watchingInput_ = false;
+  }
+  std::vector<forms::Control*> shown;
+  for (const auto& control : form_.controls())
+    if (waiting_.count(control.get()) && control->visible()) shown.push_back(control.get());
+  for (forms::Control* control : shown) bindWaiting(*control);
+  if (!shown.empty()) updateExtent();
 }
 
 void FormWindow::applyColor() {
@@ -236,6 +278,21 @@ void FormWindow::applyShowing() {
 // A close by the user goes through the model, which asks closeQuery; a
 // close that the model began has been asked already.
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watchingInput_) {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonPress:
+      case QEvent::Wheel:
+        if (auto* w = qobject_cast<QWidget*>(watched); w && (w == window_.get() || window_->isAncestorOf(w)))
+          buildShownWaiting();
+        break;
+      case QEvent::Resize:  // the window made taller than its first screenful
+        if (watched == scrollBox_->viewport() && scrollBox_->viewport()->height() > foldBottom_) buildShownWaiting();
+        break;
+      default:
+        break;
+    }
+  }
   if (watched == window_.get() && event->type() == QEvent::Close && !closingFromModel_) {
     closingByUser_ = true;
     const bool closed = form_.close();

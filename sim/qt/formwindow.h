@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,6 +69,8 @@ class FormWindow : public QObject, public forms::FormObserver {
   void buildPlainWindow();
   ControlBinding& bind(forms::Control& control);
   ControlBinding& bindWaiting(forms::Control& control);
+  void watchForFirstInput();
+  void buildShownWaiting();
   void restoreOrder(const forms::Control& control, QWidget* widget);
   void placeInContainer(ControlBinding& binding);
   void updateExtent();
@@ -82,7 +85,9 @@ class FormWindow : public QObject, public forms::FormObserver {
   ActionBinder* actions_ = nullptr;
   std::vector<std::unique_ptr<ControlBinding>> bindings_;
   std::map<const forms::Control*, ControlBinding*> byControl_;
-  std::set<const forms::Control*> waiting_;  // hidden, widget not made yet
+  std::set<const forms::Control*> waiting_;  // hidden or below the fold, widget not made yet
+  bool watchingInput_ = false;
+  int foldBottom_ = std::numeric_limits<int>::max();  // controls below wait for the first input
   QSize appliedSize_;
   std::optional<unsigned> appliedColor_;
   bool closingFromModel_ = false;

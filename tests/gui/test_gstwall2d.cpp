@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "core/mainform.h"
@@ -116,8 +117,22 @@ class Gstwall2dWindow : public QObject {
     QCOMPARE(*form().locations.GhostViewPath, std::string("/usr/bin/gv"));
   }
 
+  void controlsBelowTheFirstScreenAreBuiltAtTheFirstScroll() {
+    start();
+    auto* scroll = app->mainWindow().scrollBox();
+    const auto& lastBox = form().get<korvel::forms::Edit>("CorBox66");
+    QVERIFY(scroll->widget()->minimumHeight() >= lastBox.top() + lastBox.height());
+    QVERIFY(!mainWindow()->findChild<QWidget*>("CorBox56"));
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    auto* box = mainWindow()->findChild<QLineEdit*>("CorBox56");
+    QVERIFY(box);
+    QCOMPARE(box->text(), QString("0"));
+    QCOMPARE(box->y(), form().get<korvel::forms::Edit>("CorBox56").top());
+  }
+
   void rowsSitOnTheirHelpButtonsAndNothingOverlaps() {
     start();
+    app->mainWindow().scrollBox()->verticalScrollBar()->setValue(1);  // builds every shown control
     auto* nxeHelp = mainWindow()->findChild<QWidget*>("NumElHelpButton");
     auto* nxe = mainWindow()->findChild<QWidget*>("NxeBox");
     QCOMPARE(nxe->y(), nxeHelp->y() - 3);
