@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KORVEL developers
 # Builds KORVEL into build/ and sets up the private demo installation in
 # .demo/: the front-ends, korvel, the demo tools and the help texts under
 # .demo/prefix, and a settings file found through .demo/config.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KORVEL developers
 # Starts a front-end (default gstwall2d) from the demo installation, in the
 # demo working folder .demo/work.
 set -euo pipefail

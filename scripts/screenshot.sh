@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KORVEL developers
 # Starts a front-end (default gstwall2d) at its defaults under a virtual X
 # display and saves a picture of its window (default docs/gstwall2d.png).
 # Run scripts/build.sh first.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KORVEL developers
 # Installs the Debian packages KORVEL needs to build, test and run, skipping
 # what is already present.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KORVEL developers
 # Builds and runs every test: the normal build with the GUI tests on Qt's
 # offscreen platform, the unit tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and the data-file fuzzer for about a minute.
@@ -19,6 +21,9 @@ run_ctest() {
   rm -f "$log"
   total=$((total + ${n:-0}))
 }
+
+echo "== licence lines"
+bash "$root/scripts/check-licence.sh"
 
 bash "$root/scripts/build.sh"
 run_ctest "$root/build" QT_QPA_PLATFORM=offscreen

@@ -1,11 +1,14 @@
-// Start-up of gstwall2d against a bare Qt main window: the time from fork
-// to the main window shown, painted and idle, and the peak memory of the
-// process, each the median over several runs, and their ratios.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
+// Start-up of every registered front-end against a bare Qt main window: the
+// time from fork to the main window shown, painted and idle, and the peak
+// memory of the process, each the median over several runs, and their
+// ratios.
 //
 //   bench_startup [runs]     (default 15 runs of each program)
 //
-// Both programs (startup_gstwall2d, startup_bare) lie next to this one. They
-// run alternately on Qt's offscreen platform, with a scratch
+// The programs (startup_frontend ID for each front-end, startup_bare) lie
+// next to this one. They run in turn on Qt's offscreen platform, with a scratch
 // XDG_CONFIG_HOME holding a complete korvel.inf, so that no message box
 // waits at start-up. Each writes the moment it became idle (CLOCK_MONOTONIC)
 // to a pipe and quits; the peak memory is ru_maxrss from wait4. The CPU time
@@ -30,6 +33,9 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
+#include "kit/registry.h"
+
 extern char** environ;
 
 namespace {
@@ -51,8 +57,8 @@ long long MonotonicNanoseconds() {
   std::exit(1);
 }
 
-// A scratch folder with a settings file naming every location, removed at
-// the end.
+// A scratch folder with a settings file naming every location and a tools
+// folder with the engines, removed at the end.
 class ScratchConfig {
  public:
   ScratchConfig() {
@@ -60,6 +66,8 @@ class ScratchConfig {
     if (!mkdtemp(pattern)) Die(std::string("mkdtemp: ") + std::strerror(errno));
     dir_ = pattern;
     fs::create_directories(dir_ / "bin");
+    // An engine for each front-end: some say at start-up when theirs is missing.
+    for (const korvel::kit::FrontEnd* f : korvel::kit::FrontEnds()) std::ofstream(dir_ / "bin" / f->info.engine);
     fs::create_directories(dir_ / "help");
     fs::create_directories(dir_ / "runtime");
     fs::permissions(dir_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
@@ -102,8 +110,9 @@ struct Sample {
 };
 
 struct Program {
-  const char* title;
+  std::string title;
   fs::path path;
+  std::vector<std::string> args;
   std::vector<Sample> samples;
 };
 
@@ -113,7 +122,9 @@ Sample RunOnce(const Program& program, const std::vector<std::string>& env, cons
   for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
   envp.push_back(nullptr);
   const std::string path = program.path.string();
-  char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+  std::vector<char*> argv = {const_cast<char*>(path.c_str())};
+  for (const std::string& a : program.args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
 
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) Die(std::string("pipe: ") + std::strerror(errno));
@@ -127,7 +138,7 @@ Sample RunOnce(const Program& program, const std::vector<std::string>& env, cons
     dup2(fds[1], kReportFd);  // dup2 clears close-on-exec
     dup2(logFd, STDOUT_FILENO);
     dup2(logFd, STDERR_FILENO);
-    execve(argv[0], argv, envp.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   close(fds[1]);
@@ -140,7 +151,7 @@ Sample RunOnce(const Program& program, const std::vector<std::string>& env, cons
     if (ready == 0) {
       kill(pid, SIGKILL);
       waitpid(pid, nullptr, 0);
-      Die(program.path.filename().string() + " did not become idle within " + std::to_string(kTimeoutMs / 1000) +
+      Die(program.title + " did not become idle within " + std::to_string(kTimeoutMs / 1000) +
           " s; its output is in " + log.string());
     }
     if (ready < 0 && errno == EINTR) continue;
@@ -158,7 +169,7 @@ Sample RunOnce(const Program& program, const std::vector<std::string>& env, cons
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || report.empty()) {
     std::ifstream in(log);
     std::fprintf(stderr, "%s", std::string(std::istreambuf_iterator<char>(in), {}).c_str());
-    Die(program.path.filename().string() + " failed (status " + std::to_string(status) + ")");
+    Die(program.title + " failed (status " + std::to_string(status) + ")");
   }
   const long long idle = std::atoll(report.c_str());
   auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
@@ -191,8 +202,23 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
   if (runs < 1) Die("usage: bench_startup [runs]");
   const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
-  Program programs[] = {{"gstwall2d", here / "startup_gstwall2d", {}},
-                        {"bare QMainWindow", here / "startup_bare", {}}};
+  // The front-ends, then the yardstick.
+  std::vector<Program> programs;
+  for (const korvel::kit::FrontEnd* f : korvel::kit::FrontEnds()) {
+    // A program with fixed locations reads its help under the install
+    // prefix at start-up, and says so in a message box when it is missing.
+    if (!f->info.readsSettings) {
+      const std::string help = *korvel::FixedLocations(korvel::PathStyle::Native(), f->info).HelpDir;
+      if (!fs::is_directory(help)) {
+        std::printf("%s: not measured, its help folder %s is not installed\n", f->info.id, help.c_str());
+        continue;
+      }
+    }
+    programs.push_back({f->info.id, here / "startup_frontend", {f->info.id}, {}});
+  }
+  programs.push_back({"bare QMainWindow", here / "startup_bare", {}, {}});
+  const std::size_t n = programs.size();
+  const Program& bare = programs.back();
   for (const Program& p : programs)
     if (access(p.path.c_str(), X_OK) != 0) Die(p.path.string() + " is missing; build it first");
 
@@ -202,28 +228,36 @@ int main(int argc, char** argv) {
 
   // One unmeasured start each warms the file cache and the font cache.
   for (const Program& p : programs) RunOnce(p, env, log);
-  // Alternate the two, and which of them goes first, so that neither is
-  // favoured by what the machine does meanwhile.
+  // Take turns, and turns at going first, so that none is favoured by what
+  // the machine does meanwhile.
   for (int i = 0; i < runs; ++i)
-    for (int k = 0; k < 2; ++k) {
-      Program& p = programs[(i + k) % 2];
+    for (std::size_t k = 0; k < n; ++k) {
+      Program& p = programs[(static_cast<std::size_t>(i) + k) % n];
       p.samples.push_back(RunOnce(p, env, log));
     }
 
   std::printf("Start-up to the main window shown and idle, Qt offscreen platform, median of %d runs each\n", runs);
   std::printf("  %-18s %10s %10s %10s %16s\n", "program", "time (ms)", "min (ms)", "CPU (ms)", "peak RSS (MiB)");
-  double time[2], fastest[2], cpu[2], memory[2];
-  for (int k = 0; k < 2; ++k) {
-    const std::vector<double> t = Column(programs[k], &Sample::milliseconds);
-    time[k] = Median(t);
-    fastest[k] = *std::min_element(t.begin(), t.end());
-    cpu[k] = Median(Column(programs[k], &Sample::cpuMilliseconds));
-    memory[k] = Median(Column(programs[k], &Sample::peakMiB));
-    std::printf("  %-18s %10.1f %10.1f %10.1f %16.1f\n", programs[k].title, time[k], fastest[k], cpu[k], memory[k]);
+  struct Figures {
+    double time, fastest, cpu, memory;
+  };
+  std::vector<Figures> figures;
+  for (const Program& p : programs) {
+    const std::vector<double> t = Column(p, &Sample::milliseconds);
+    figures.push_back({Median(t), *std::min_element(t.begin(), t.end()), Median(Column(p, &Sample::cpuMilliseconds)),
+                       Median(Column(p, &Sample::peakMiB))});
+    const Figures& f = figures.back();
+    std::printf("  %-18s %10.1f %10.1f %10.1f %16.1f\n", p.title.c_str(), f.time, f.fastest, f.cpu, f.memory);
   }
-  PrintRatio("time ratio gstwall2d / bare", time[0] / time[1], true);
-  PrintRatio("memory ratio gstwall2d / bare", memory[0] / memory[1], true);
-  PrintRatio("(fastest runs' time ratio)", fastest[0] / fastest[1], false);
-  PrintRatio("(CPU time ratio)", cpu[0] / cpu[1], false);
+  const Figures& yardstick = figures.back();
+  for (std::size_t k = 0; k + 1 < n; ++k) {
+    const std::string name = programs[k].title;
+    const Figures& f = figures[k];
+    std::printf("%s / %s:\n", name.c_str(), bare.title.c_str());
+    PrintRatio("time ratio", f.time / yardstick.time, true);
+    PrintRatio("memory ratio", f.memory / yardstick.memory, true);
+    PrintRatio("(fastest runs' time ratio)", f.fastest / yardstick.fastest, false);
+    PrintRatio("(CPU time ratio)", f.cpu / yardstick.cpu, false);
+  }
   return 0;
 }

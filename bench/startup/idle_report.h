@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The moment a start-up is over, for the start-up benchmark: the window has
 // been shown and painted, and its event loop has nothing left to do. The
 // program then reports that moment on the monotonic clock and quits.

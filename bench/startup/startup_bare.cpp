@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The yardstick for bench_startup: a plain Qt main window of gstwall2d's
 // size with a menu bar, a tool bar and a scrolling area, which quits as soon
 // as it is shown and idle.

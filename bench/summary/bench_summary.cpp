@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Times the summary extraction on a large generated statistics file against
 // grep -F with the four markers over the same file, and prints the ratio.
 //

@@ -1,27 +1,14 @@
-// The front-ends the command-line companion serves.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
+// The front-ends the command-line companion serves: the registry's.
 #pragma once
 
-#include <string_view>
-#include <vector>
-
-#include "core/headless.h"
-#include "soil/properties.h"
+#include "kit/registry.h"
 
 namespace korvel::cli {
 
-struct FieldControl {
-  const char* field;
-  const char* control;
-};
-
-struct FrontEnd {
-  const char* id;  // "gstwall2d"
-  Headless::Factory make;
-  const soil::PropertyList* properties;  // null: no soil properties
-  std::vector<FieldControl> fields;      // record fields and their controls
-};
-
-const std::vector<FrontEnd>& FrontEnds();
-const FrontEnd* FindFrontEnd(std::string_view id);
+using kit::FindFrontEnd;
+using kit::FrontEnd;
+using kit::FrontEnds;
 
 }  // namespace korvel::cli

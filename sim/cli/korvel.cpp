@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // korvel: create, check, normalise and run front-end data files from
 // scripts, with the front-ends' own readers, writers, checks and messages.
 #include <cstdio>
@@ -48,8 +50,9 @@ const Help kHelp[] = {
             "would, in the order given, and writes FILE back. Names are record fields (Nsim,\n"
             "XScale, PltFld, WallDepth), property fields as PREFIX.FIELD (C.Mean,\n"
             "Phi.DistName, Phi.TanPhi, K0.Location) and correlations as Cor.CODE.CODE\n"
-            "(Cor.c.phi). Flags take t or f. An unknown name or a value that does not\n"
-            "convert is an error naming it (exit 1) and FILE is left untouched.\n"},
+            "(Cor.c.phi). Flags take t or f; a choice of items takes an item or the\n"
+            "number it stands for (SpacingCode=2). An unknown name or a value that does\n"
+            "not convert is an error naming it (exit 1) and FILE is left untouched.\n"},
     {"run", "usage: korvel run [--force] PROGRAM FILE\n\n"
             "As the Run action: reads FILE, asks the checks (a failing check prints its\n"
             "question and exits 1, unless --force answers No to every question), writes\n"
@@ -87,7 +90,7 @@ const FrontEnd* Program(const char* id) {
 }
 
 int Programs() {
-  for (const auto& fe : FrontEnds()) std::printf("%s\n", fe.id);
+  for (const FrontEnd* fe : FrontEnds()) std::printf("%s\n", fe->info.id);
   return kOk;
 }
 
@@ -148,7 +151,7 @@ int Set(const FrontEnd& fe, const char* file, const std::vector<std::string>& as
       std::fprintf(stderr, "korvel: '%s' is not NAME=VALUE\n", a.c_str());
       return kFailed;
     }
-    if (auto error = SetField(fe, *h.form, h.dialogs, a.substr(0, eq), a.substr(eq + 1))) {
+    if (auto error = SetField(*h.form, h.dialogs, a.substr(0, eq), a.substr(eq + 1))) {
       std::fprintf(stderr, "korvel: ");
       PrintMessage(*error, stderr);
       return kFailed;
@@ -158,7 +161,7 @@ int Set(const FrontEnd& fe, const char* file, const std::vector<std::string>& as
 }
 
 int PrintSummary(const FrontEnd& fe, const std::string& baseName) {
-  const ProgramInfo& program = korvel::Program(fe.id);
+  const ProgramInfo& program = fe.info;
   std::string stt = baseName + ".stt";
   auto result = ExtractSummaryFile(stt, program.summary);
   if (!result) {

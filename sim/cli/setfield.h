@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Setting a record field by name, as typing into its box (or choosing its
 // item) would.
 #pragma once
@@ -13,7 +15,7 @@ namespace korvel::cli {
 // Sets field name to value on the form. Returns an error text naming the
 // field when the name is unknown, its control is not in use, or the value
 // does not convert; nothing otherwise.
-std::optional<std::string> SetField(const FrontEnd& frontEnd, TForm1Base& form, CollectingDialogs& dialogs,
-                                    const std::string& name, const std::string& value);
+std::optional<std::string> SetField(TForm1Base& form, CollectingDialogs& dialogs, const std::string& name,
+                                    const std::string& value);
 
 }  // namespace korvel::cli

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The command lines of the external programs, built once here: each gives
 // the argument vector to run and the command text as the line reads.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "core/dataline.h"
 
 #include <cstdarg>
@@ -34,7 +36,12 @@ const char* ValueText(const char* line) {
 }
 
 std::string BaseNameOf(const std::string& path) {
-  return path.substr(0, path.find('.'));
+  // The file name starts after the last separator of either style; dots
+  // that open it (a hidden file) belong to the name.
+  const std::size_t slash = path.find_last_of("/\\");
+  std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+  while (name < path.size() && path[name] == '.') ++name;
+  return path.substr(0, path.find('.', name));
 }
 
 std::string FormatReal(float value) { return strformat("%.7g", static_cast<double>(value)); }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Shared conventions of the labelled data files: the line reader, the flag
 // parser, the value column, the base name and the number formats.
 #pragma once
@@ -34,8 +36,8 @@ void ParseFlag(const char* text, uint8_t& flag);
 // line has 49 characters or fewer.
 const char* ValueText(const char* line);
 
-// The data-file path cut before its first dot (the first dot of the whole
-// path, folders included).
+// The data-file path cut before the first dot of its file name; the folder
+// is kept whole, dots and all.
 std::string BaseNameOf(const std::string& path);
 
 inline char FlagChar(uint8_t flag) { return flag ? 't' : 'f'; }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The reading frame shared by every data-file reader: one line at a time,
 // a message and a stop at the end of the file, the value column.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The message boxes and file dialogs the front-ends show, as a port: Qt
 // message boxes in the product, a scripted fake in tests.
 #pragma once
@@ -23,6 +25,9 @@ class Dialogs {
   // A check before a run: Yes/No, caption "Error" (error icon) or "Warning"
   // (warning icon). True when the user answers Yes (revise).
   virtual bool askRevise(const std::string& text, bool warning) = 0;
+  // A question with a caption of its own ("Mesh Plot"): question icon,
+  // Yes/No. True when the user answers Yes.
+  virtual bool askYesNo(const std::string& caption, const std::string& text) = 0;
   // The stale-results warning: caption "Warning", OK/Cancel. True for OK.
   virtual bool confirmStale(const std::string& text) = 0;
   // "File has been modified. Save it?" captioned "File Save".

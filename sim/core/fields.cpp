@@ -1,22 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "core/fields.h"
+
+#include <optional>
 
 #include "core/dataline.h"
 #include "core/numconv.h"
 
 namespace korvel {
 
-void ReadIntBox(FormContext& ctx, const forms::Edit& box, int32_t& field) {
-  auto v = BoxToInt(box.text(), ctx.dialogs);
-  if (!v) return;
-  if (*v != field) ctx.FormChanged = true;
+namespace {
+
+// The common frame of the number box readers: convert runs only on text the
+// user has typed, and only while the current reading of all boxes has not
+// failed yet.
+template <class T, class Convert, class Changed>
+bool ReadNumberBox(FormContext& ctx, const forms::Edit& box, T& field, Convert convert, Changed changed) {
+  ReadPass* pass = ctx.pass && ctx.pass->active ? ctx.pass : nullptr;
+  if (pass && pass->failed) return false;
+  if (box.showsProgramText()) return true;
+  const std::optional<T> v = convert(box.text(), ctx.dialogs);
+  if (!v) {
+    if (pass) pass->failed = true;
+    return false;
+  }
+  if (changed(field, *v)) ctx.FormChanged = true;
   field = *v;
+  return true;
 }
 
-void ReadRealBox(FormContext& ctx, const forms::Edit& box, float& field) {
-  auto v = BoxToReal(box.text(), ctx.dialogs);
-  if (!v) return;
-  if (RealChanged(field, *v)) ctx.FormChanged = true;
-  field = *v;
+}  // namespace
+
+bool ReadIntBox(FormContext& ctx, const forms::Edit& box, int32_t& field) {
+  return ReadNumberBox(ctx, box, field, &BoxToInt, [](int32_t a, int32_t b) { return a != b; });
+}
+
+bool ReadRealBox(FormContext& ctx, const forms::Edit& box, float& field) {
+  return ReadNumberBox(ctx, box, field, &BoxToReal, &RealChanged);
 }
 
 void ReadCheckBox(FormContext& ctx, const forms::CheckBox& box, uint8_t& flag) {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Ports for running a front-end's form without a window: messages are
 // collected (or printed), questions get fixed answers, nothing is printed
 // on paper.
@@ -21,8 +23,13 @@ class CollectingDialogs : public Dialogs {
  public:
   // Every message and question in order.
   std::vector<std::string> messages;
+  // Where in messages the questions with a caption of their own are.
+  std::vector<std::size_t> questions;
   // The answer to every check before a run: true = Yes (revise).
   bool reviseAnswer = false;
+  // The answer to every question with a caption of its own: No, so that
+  // values the question would replace stay as they were set.
+  bool yesNoAnswer = false;
   // Called with each message as it is shown (may be empty).
   std::function<void(const std::string&)> onMessage;
 
@@ -30,6 +37,11 @@ class CollectingDialogs : public Dialogs {
   bool askRevise(const std::string& text, bool) override {
     note(text);
     return reviseAnswer;
+  }
+  bool askYesNo(const std::string&, const std::string& text) override {
+    questions.push_back(messages.size());
+    note(text);
+    return yesNoAnswer;
   }
   bool confirmStale(const std::string&) override { return true; }
   SaveAnswer askSave() override { return SaveAnswer::No; }

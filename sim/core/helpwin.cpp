@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "core/helpwin.h"
 
 #include <sys/stat.h>
@@ -84,6 +86,13 @@ THelpWindow::THelpWindow(const ProgramInfo& program, Environment& env, const cha
   HelpPrintButton.setCaption("Print");
   HelpOKButton.setCaption("OK");
   HelpOKButton.setDefault(true);
+  HelpOKButton.setCancel(true);
+  // The sizes below are the least ones: the window shows the whole text in
+  // the font it really uses, and the text grows with the window.
+  HelpMemo.setFitsText(true);
+  HelpMemo.setAnchors(forms::AnchorLeft | forms::AnchorTop | forms::AnchorRight | forms::AnchorBottom);
+  HelpPrintButton.setAnchors(forms::AnchorBottom);
+  HelpOKButton.setAnchors(forms::AnchorBottom);
   applyGeometry(HelpWindowGeometry(0, 0));
   HelpOKButton.onClick = [this] { close(); };
   HelpPrintButton.onClick = [this] { HelpPrintButtonClick(); };

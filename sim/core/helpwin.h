@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The help window: one plain-text help file in a yellow, read-only memo
-// sized to its text, with Print and OK buttons.
+// sized to its text, with Print and OK buttons. Enter and Escape press OK.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The histogram window's record, its defaults and the option text passed to
 // the histogram programs.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "core/histwin.h"
 
 #include <algorithm>
@@ -11,36 +13,12 @@
 
 namespace korvel {
 
-// How the window differs between the programs that have one.
-struct HistWindowVariant {
-  const char* id;
-  const char* group;  // the quantity radio group
-  bool groupShown;    // the pillar programs have one quantity and hide the group
-  bool absValRow;     // the settlement programs plot absolute values on request
-  bool nodeList;      // gstlevee2d chooses a node beside the quantity
-};
-
 namespace {
 
-// clang-format off
-const HistWindowVariant kVariants[] = {
-  {"gstwall2d",  "ShowEarthGroup", true,  false, false},
-  {"gstfoot2d",  "ShowBearGroup",  true,  false, false},
-  {"gstcol3d",   "ShowPillGroup",  false, false, false},
-  {"gstcol2d",   "ShowPillGroup",  false, false, false},
-  {"gstsink2d",  "ShowSetlGroup",  true,  true,  false},
-  {"gstsink3d",  "ShowSetlGroup",  true,  true,  false},
-  {"gstlevee2d", "ShowFlowGroup",  true,  false, true},
-  {"gstseep2d",  "ShowFlowGroup",  true,  false, false},
-  {"gstseep3d",  "ShowFlowGroup",  true,  false, false},
-};
-// clang-format on
-
 const HistWindowVariant& FindVariant(const ProgramInfo& program) {
-  for (const auto& v : kVariants) {
-    if (std::string_view(v.id) == program.id) return v;
-  }
-  throw std::invalid_argument(std::string("no histogram window in ") + program.id);
+  if (!program.histProgram || !program.hist.group)
+    throw std::invalid_argument(std::string("no histogram window in ") + program.id);
+  return program.hist;
 }
 
 // Geometry, in pixels.
@@ -103,6 +81,7 @@ void THistWindow::addHelpButton(const std::string& name, int left, int top, cons
   auto& b = add<forms::Button>(name);
   b.setCaption("Help");
   b.setGeometry(left, top, kHelpW, kHelpH);
+  b.setTabStop(false);  // as on the main form: Tab moves between the options only
   b.onClick = [this, title, file] {
     if (openHelp) openHelp(title, file);
   };

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The histogram options window: the user picks the quantity and the look of
 // the plot; Plot Histogram runs the histogram program, drawfig and the
 // PostScript viewer.

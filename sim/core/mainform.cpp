@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "core/mainform.h"
 
 #include <sys/stat.h>
@@ -36,30 +38,32 @@ constexpr int kCheckLeft = 56;
 }  // namespace
 
 TForm1Base::TForm1Base(const ProgramInfo& program, Environment& env)
-    : forms::Form("Form1"),
-      JobTitleBox(add<forms::Edit>("JobTitleBox")),
-      BasenameBox(add<forms::Edit>("BasenameBox")),
-      EchoDataCheckBox(add<forms::CheckBox>("EchoDataCheckBox")),
-      VerboseCheckBox(add<forms::CheckBox>("VerboseCheckBox")),
-      DebugCheckBox(add<forms::CheckBox>("DebugCheckBox")),
-      program_(program),
-      env_(env),
-      ctx_{*this, env.dialogs, FormChanged} {
+    : forms::Form("Form1"), program_(program), env_(env), ctx_{*this, env.dialogs, FormChanged, &readPass_} {
   setScrolling(true);
   setCaption(program.caption);
   setSize(740, 720);
+  if (!program.minimalFrame) BuildHeadRows();
+}
+
+// The title and base-name rows and the rows of the data file's head.
+void TForm1Base::BuildHeadRows() {
+  JobTitleBox = &add<forms::Edit>("JobTitleBox");
+  BasenameBox = &add<forms::Edit>("BasenameBox");
+  EchoDataCheckBox = &add<forms::CheckBox>("EchoDataCheckBox");
+  VerboseCheckBox = &add<forms::CheckBox>("VerboseCheckBox");
+  DebugCheckBox = &add<forms::CheckBox>("DebugCheckBox");
 
   auto& titleLabel = add<forms::Label>("JobTitleLabel");
   titleLabel.setCaption("Job Title:");
   titleLabel.setGeometry(kHelpLeft, 0, 80, 16);
-  JobTitleBox.setGeometry(96, 0, 450, 21);
-  JobTitleBox.onExit = [this] { JobTitleReadExecute(); };
+  JobTitleBox->setGeometry(96, 0, 450, 21);
+  JobTitleBox->onExit = [this] { JobTitleReadExecute(); };
 
   auto& baseLabel = add<forms::Label>("BasenameLabel");
   baseLabel.setCaption("Basename:");
   baseLabel.setGeometry(kHelpLeft, 0, 80, 16);
-  BasenameBox.setGeometry(96, 0, 250, 21);
-  BasenameBox.onExit = [this] { BaseNameReadExecute(); };
+  BasenameBox->setGeometry(96, 0, 250, 21);
+  BasenameBox->onExit = [this] { BaseNameReadExecute(); };
 
   struct HeadRow {
     const char* help;
@@ -67,9 +71,9 @@ TForm1Base::TForm1Base(const ProgramInfo& program, Environment& env)
     const char* caption;
     uint8_t* flag;
   };
-  for (const HeadRow& row : {HeadRow{"EchoDataHelpButton", &EchoDataCheckBox, "Echo input data to output *.stt file?", &EchoData},
-                             HeadRow{"VerboseHelpButton", &VerboseCheckBox, "Report progress of the run to the screen?", &Verbose},
-                             HeadRow{"DebugHelpButton", &DebugCheckBox, "Write debug data to the output *.stt file?", &Debug}}) {
+  for (const HeadRow& row : {HeadRow{"EchoDataHelpButton", EchoDataCheckBox, "Echo input data to output *.stt file?", &EchoData},
+                             HeadRow{"VerboseHelpButton", VerboseCheckBox, "Report progress of the run to the screen?", &Verbose},
+                             HeadRow{"DebugHelpButton", DebugCheckBox, "Write debug data to the output *.stt file?", &Debug}}) {
     auto& help = add<forms::Button>(row.help);
     help.setCaption("Help");
     help.setGeometry(kHelpLeft, 0, 40, 16);
@@ -79,6 +83,9 @@ TForm1Base::TForm1Base(const ProgramInfo& program, Environment& env)
     uint8_t* flag = row.flag;
     row.box->onClick = [this, box, flag] { ReadCheckBox(ctx_, *box, *flag); };
   }
+  if (program_.leveeDebugLine)
+    debugCode_ = std::make_unique<DebugCodeRows>(ctx_, *DebugCheckBox,
+                                                 DebugCodeFields{DebugCode, DebugSim, DebugCentroids});
 }
 
 TForm1Base::~TForm1Base() = default;
@@ -102,11 +109,13 @@ void TForm1Base::Init(std::vector<ResultAction> resultActions, std::vector<HelpT
       return c;
     };
   }
-  topics.insert(topics.begin(), {HelpTopic{"EchoDataHelpButton", "Echo Input Data Flag", "HelpEchoData.txt"},
-                                 HelpTopic{"VerboseHelpButton", "Report Progress Flag", "HelpVerbose.txt"},
-                                 HelpTopic{"DebugHelpButton", "Debug Flag", "HelpDebug.txt"}});
+  topics.insert(topics.begin(),
+                {HelpTopic{"EchoDataHelpButton", "Echo Input Data Flag", "HelpEchoData.txt"},
+                 HelpTopic{"VerboseHelpButton", "Report Progress Flag", "HelpVerbose.txt"},
+                 HelpTopic{"DebugHelpButton", debugCode_ ? "Debug Code" : "Debug Flag", "HelpDebug.txt"}});
   WireHelp(topics);
-  closeQuery = [this] { return !ConfirmSaveIfModified(); };
+  // The reduced frame closes without the save prompt.
+  if (!program_.minimalFrame) closeQuery = [this] { return !ConfirmSaveIfModified(); };
   FormChanged = false;
   setdefaults();
 }
@@ -128,24 +137,29 @@ void TForm1Base::BuildActions() {
       {"FilePrint", "&Print", "Print the current data file", "Ctrl+P", &TForm1Base::FilePrintExecute},
       {"FileExit", "E&xit", "Quit", "", &TForm1Base::FileExitExecute},
   };
+  // The reduced frame's File menu holds only Exit, and it has no Edit menu.
+  const bool minimal = program_.minimalFrame;
   forms::Menu file{"&File", {}};
   for (const Row& r : kFile) {
+    if (minimal && r.handler != &TForm1Base::FileExitExecute) continue;
     auto& a = addAction(r.name, r.caption, r.hint, r.shortcut);
     auto handler = r.handler;
     a.onExecute = [this, handler] { (this->*handler)(); };
     a.setEnabled(false);
     file.actions.push_back(r.name);
   }
-  file.actions.insert(file.actions.end() - 1, "-");
+  if (!minimal) file.actions.insert(file.actions.end() - 1, "-");
 
   forms::Menu edit{"&Edit", {"EditCut1", "EditCopy1", "EditPaste1"}};
-  addAction("EditCut1", "Cu&t", "Cut", "Ctrl+X").setStandard(forms::Action::Standard::Cut);
-  addAction("EditCopy1", "&Copy", "Copy", "Ctrl+C").setStandard(forms::Action::Standard::Copy);
-  addAction("EditPaste1", "&Paste", "Paste", "Ctrl+V").setStandard(forms::Action::Standard::Paste);
+  if (!minimal) {
+    addAction("EditCut1", "Cu&t", "Cut", "Ctrl+X").setStandard(forms::Action::Standard::Cut);
+    addAction("EditCopy1", "&Copy", "Copy", "Ctrl+C").setStandard(forms::Action::Standard::Copy);
+    addAction("EditPaste1", "&Paste", "Paste", "Ctrl+V").setStandard(forms::Action::Standard::Paste);
+  }
 
   std::string engine = program_.engine;
   std::string runName = "Run" + std::string(1, static_cast<char>(engine[0] - 'a' + 'A')) + engine.substr(1);
-  auto& run = addAction(runName, "&Run", "Run " + engine + " on current data file");
+  auto& run = addAction(runName, "&Run", "Run " + engine + " on current data file", "F5");
   run.onExecute = [this] { RunExecute(); };
   run.setEnabled(false);
   forms::Menu runMenu{"&Run", {runName}};
@@ -172,17 +186,22 @@ void TForm1Base::BuildActions() {
   aboutTitle_ = "About " + std::string(program_.engineCaps);
   about.onExecute = [this] { OpenHelp(aboutTitle_.c_str(), "HelpAbout.txt"); };
   about.setEnabled(false);
-  auto& doc = addAction("HelpGenDoc", "&Documentation", "Show general program documentation");
+  auto& doc = addAction("HelpGenDoc", "&Documentation", "Show general program documentation", "F1");
   docTitle_ = std::string(program_.engineCaps) + " Description";
   doc.onExecute = [this] { OpenHelp(docTitle_.c_str(), "HelpDoc.txt"); };
   doc.setEnabled(false);
   forms::Menu helpMenu{"He&lp", {"HelpAbout", "HelpGenDoc"}};
 
-  menus() = {file, edit, runMenu, resultsMenu};
+  menus() = {file};
+  if (!minimal) menus().push_back(edit);
+  menus().push_back(runMenu);
+  menus().push_back(resultsMenu);
   if (program_.histProgram) menus().push_back(histMenu);
   menus().push_back(helpMenu);
 
-  toolBar() = {"FileNew", "FileOpen", "FileSave", "FileSaveAs", "FilePrint", runName};
+  toolBar().clear();
+  if (!minimal) toolBar() = {"FileNew", "FileOpen", "FileSave", "FileSaveAs", "FilePrint"};
+  toolBar().push_back(runName);
   for (const ResultAction& r : results_)
     if (r.kind != ResultKind::Histogram) toolBar().push_back(r.name);
   toolBar().push_back("HelpGenDoc");
@@ -192,24 +211,28 @@ void TForm1Base::WireHelp(const std::vector<HelpTopic>& topics) {
   for (const HelpTopic& t : topics) {
     auto* button = dynamic_cast<forms::Button*>(find(t.button));
     if (!button) continue;
+    // Tab goes from box to box; a Help button is reached by the mouse.
+    button->setTabStop(false);
     HelpTopic topic = t;
     button->onClick = [this, topic] { OpenHelp(topic.title, topic.file); };
   }
 }
 
 int TForm1Base::LayoutHeadRows() {
+  if (!JobTitleBox) return 0;
   get<forms::Label>("JobTitleLabel").setTop(10);
-  JobTitleBox.setTop(7);
+  JobTitleBox->setTop(7);
   get<forms::Label>("BasenameLabel").setTop(38);
-  BasenameBox.setTop(35);
+  BasenameBox->setTop(35);
   int top = 66;
   for (const char* help : {"EchoDataHelpButton", "VerboseHelpButton", "DebugHelpButton"}) {
     get<forms::Button>(help).setTop(top);
     top += 24;
   }
-  EchoDataCheckBox.setTop(66);
-  VerboseCheckBox.setTop(90);
-  DebugCheckBox.setTop(114);
+  EchoDataCheckBox->setTop(66);
+  VerboseCheckBox->setTop(90);
+  DebugCheckBox->setTop(114);
+  if (debugCode_) return debugCode_->Place(114);
   return 114;
 }
 
@@ -217,7 +240,26 @@ void TForm1Base::ShowError(const std::string& text) { env_.dialogs.showError(tex
 
 bool TForm1Base::Ask(const std::string& text, bool warning) { return env_.dialogs.askRevise(text, warning); }
 
+bool TForm1Base::Refuse(const std::string& text) {
+  ShowError(text);
+  return true;
+}
+
+void TForm1Base::ShowDocumentNames() {
+  if (JobTitleBox) JobTitleBox->setText(JobTitle);
+  if (BasenameBox) BasenameBox->setText(BaseName);
+}
+
+void TForm1Base::ShowHead() {
+  if (EchoDataCheckBox) ShowFlag(*EchoDataCheckBox, EchoData);
+  if (VerboseCheckBox) ShowFlag(*VerboseCheckBox, Verbose);
+  if (DebugCheckBox) ShowFlag(*DebugCheckBox, Debug);
+  if (debugCode_) debugCode_->ShowRecord();
+}
+
 void TForm1Base::setdefaults() {
+  // The reduced frame sets its defaults once, when the window is created.
+  if (!firstReset_ && program_.minimalFrame) return;
   if (!firstReset_) {
     if (ConfirmSaveIfModified()) {
       NewCancelled = true;
@@ -231,14 +273,14 @@ void TForm1Base::setdefaults() {
   JobTitle = program_.defaultJobTitle;
   BaseName = program_.defaultBaseName;
   DataFileName = BaseName + ".dat";
-  JobTitleBox.setText(JobTitle);
-  BasenameBox.setText(BaseName);
+  ShowDocumentNames();
   EchoData = 1;
   Verbose = program_.verboseDefault ? 1 : 0;
   Debug = 0;
-  ShowFlag(EchoDataCheckBox, EchoData);
-  ShowFlag(VerboseCheckBox, Verbose);
-  ShowFlag(DebugCheckBox, Debug);
+  DebugCode = 0;
+  DebugSim = 0;
+  DebugCentroids = 0;
+  ShowHead();
   SetRecordDefaults();
   EnableResultActions();
   if (!program_.readsSettings)
@@ -259,33 +301,41 @@ void TForm1Base::EnableResultActions() {
     if (m.caption == "&Run")
       for (const auto& name : m.actions) action(name).setEnabled(true);
   }
-  for (const ResultAction& r : results_) action(r.name).setEnabled(FileExists(BaseName + r.extension));
+  for (const ResultAction& r : results_) {
+    const std::string file = BaseName + r.extension;
+    action(r.name).setEnabled(FileExists(file) && !partialFiles_.count(file));
+  }
 }
 
 void TForm1Base::JobTitleReadExecute() {
-  if (JobTitleBox.text() != JobTitle) {
-    JobTitle = JobTitleBox.text();
+  if (JobTitleBox && JobTitleBox->text() != JobTitle) {
+    JobTitle = JobTitleBox->text();
     FormChanged = true;
   }
 }
 
 void TForm1Base::BaseNameReadExecute() {
-  if (BasenameBox.text() != BaseName) {
-    BaseName = BasenameBox.text();
+  if (BasenameBox && BasenameBox->text() != BaseName) {
+    BaseName = BasenameBox->text();
     DataFileName = BaseName + ".dat";
     if (program_.baseNameEnablesResults) EnableResultActions();
     FormChanged = true;
   }
 }
 
-void TForm1Base::ReadAllEdits() {
+bool TForm1Base::ReadAllEdits() {
+  readPass_ = ReadPass{.active = true, .failed = false};
   JobTitleReadExecute();
   BaseNameReadExecute();
+  if (debugCode_) debugCode_->DebugSimReadExecute();
   ReadProgramEdits();
+  const bool read = !readPass_.failed;
+  readPass_ = ReadPass{};
+  return read;
 }
 
 bool TForm1Base::ConfirmSaveIfModified() {
-  ReadAllEdits();
+  if (!ReadAllEdits()) return true;
   if (!FormChanged) return false;
   switch (env_.dialogs.askSave()) {
     case SaveAnswer::Yes:
@@ -320,7 +370,7 @@ void TForm1Base::FileOpenExecute() {
 }
 
 void TForm1Base::FileSaveExecute() {
-  ReadAllEdits();
+  if (!ReadAllEdits()) return;
   if (!CheckBeforeRun()) CreateRunFileExecute();
 }
 
@@ -329,8 +379,8 @@ void TForm1Base::FileSaveAsExecute() {
   if (!path) return;
   DataFileName = *path;
   BaseName = BaseNameOf(DataFileName);
-  BasenameBox.setText(BaseName);
-  ReadAllEdits();
+  ShowDocumentNames();
+  if (!ReadAllEdits()) return;
   if (!CheckBeforeRun()) CreateRunFileExecute();
 }
 
@@ -348,11 +398,11 @@ void TForm1Base::ReadDataFile() {
     return;
   }
   BaseName = BaseNameOf(DataFileName);
-  BasenameBox.setText(BaseName);
+  ShowDocumentNames();
   DataReader r(f, env_.dialogs);
   if (r.next("Input file is empty. Using defaults.")) {
     JobTitle = r.line();
-    JobTitleBox.setText(JobTitle);
+    ShowDocumentNames();
     ReadHead(r);
     if (!r.stopped()) ReadProgramLines(r);
   }
@@ -361,20 +411,26 @@ void TForm1Base::ReadDataFile() {
 
 void TForm1Base::ReadHead(DataReader& r) {
   if (!ReadFlagLine(r, "Input file ends before 'echo data' flag. Using defaults for remainder of data.", EchoData,
-                    &EchoDataCheckBox))
+                    EchoDataCheckBox))
     return;
   if (!ReadFlagLine(r, "Input file ends before 'report progress' flag. Using defaults for remainder of data.",
-                    Verbose, &VerboseCheckBox))
+                    Verbose, VerboseCheckBox))
     return;
-  ReadFlagLine(r, "Input file ends before 'dump debug' flag. Using defaults for remainder of data.", Debug,
-               &DebugCheckBox);
+  constexpr const char* kDebugEof = "Input file ends before 'dump debug' flag. Using defaults for remainder of data.";
+  if (debugCode_)
+    debugCode_->ReadLine(r, kDebugEof);
+  else
+    ReadFlagLine(r, kDebugEof, Debug, DebugCheckBox);
 }
 
 void TForm1Base::WriteHead(std::string& out) {
   appendf(out, "%s\n", JobTitle.c_str());
   appendf(out, program_.echoLabel, FlagChar(EchoData));
   appendf(out, program_.verboseLabel, FlagChar(Verbose));
-  appendf(out, program_.debugLabel, FlagChar(Debug));
+  if (program_.leveeDebugLine)
+    appendf(out, program_.debugLabel, DebugCode, DebugSim);
+  else
+    appendf(out, program_.debugLabel, FlagChar(Debug));
 }
 
 std::string TForm1Base::DataFileText() {
@@ -401,20 +457,44 @@ std::string TForm1Base::RunMessage() const {
 bool TForm1Base::Run(const Command& command) { return env_.runner.run(command) == 0; }
 
 TForm1Base::RunOutcome TForm1Base::RunExecute() {
-  ReadAllEdits();
+  if (!ReadAllEdits()) return RunOutcome::NotRead;
   if (CheckBeforeRun()) return RunOutcome::Revised;
   // A run on a file that could not be written would not match the form.
   if (!CreateRunFileExecute()) return RunOutcome::NotWritten;
-  if (!locations.EnginePath || !Run(EngineCommand(*locations.EnginePath, DataFileName))) {
+  const ResultFileStamps before = StampResultFiles(BaseName, results_);
+  const int status =
+      locations.EnginePath ? env_.runner.run(EngineCommand(*locations.EnginePath, DataFileName)) : kNotStartedStatus;
+  if (status == kCancelledStatus) {
+    RunCancelled(before);
+    return RunOutcome::Cancelled;
+  }
+  if (status != 0) {
     ShowError(RunMessage());
     return RunOutcome::EngineFailed;
   }
+  partialFiles_.clear();
   EnableResultActions();
+  summary_->Refresh(BaseName + ".stt", JobTitle);
+  AfterSuccessfulRun();
   return RunOutcome::Done;
 }
 
+// The engine was ended part way: what it rewrote is incomplete. Those
+// result actions are disabled, and a summary or histogram window that
+// would read such a file is closed.
+void TForm1Base::RunCancelled(const ResultFileStamps& before) {
+  for (std::string& file : RewrittenFiles(before)) partialFiles_.insert(std::move(file));
+  EnableResultActions();
+  if (partialFiles_.count(BaseName + ".stt") && summary_->showing()) summary_->close();
+  if (hist_ && hist_->showing()) {
+    const HistKindSpec* hist = HistKindSpecFor(HistKind);
+    if (hist && partialFiles_.count(BaseName + hist->extension)) hist_->close();
+  }
+  ShowError(RunCancelledMessage(program_));
+}
+
 void TForm1Base::ViewResultExecute(const ResultAction& action) {
-  ReadAllEdits();
+  if (!ReadAllEdits()) return;
   if (!FileExists(BaseName + action.extension)) {
     ShowError(MissingResultMessage(action, program_, BaseName));
     return;
@@ -436,7 +516,7 @@ void TForm1Base::OpenHelp(const char* title, const char* file) {
 const HistKindSpec* TForm1Base::HistKindSpecFor(int) const { return nullptr; }
 
 void TForm1Base::ViewSummaryExecute() {
-  ReadAllEdits();
+  if (!ReadAllEdits()) return;
   summary_->ViewSummary(BaseName + ".stt", JobTitle, FormChanged);
 }
 
@@ -447,7 +527,7 @@ void TForm1Base::FilePrintExecute() {
 }
 
 void TForm1Base::ViewHistExecute(const ResultAction& action) {
-  ReadAllEdits();
+  if (!ReadAllEdits()) return;
   if (FormChanged && !env_.dialogs.confirmStale(action.staleWarning)) return;
   HistKind = action.histKind;
   if (!hist_) return;

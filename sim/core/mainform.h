@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // TForm1Base: the main window every front-end shares. It holds the document
 // (title, base name, data file, FormChanged), the program locations, the
 // common head of the data file and its rows, the actions with their menus
@@ -9,10 +11,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/datareader.h"
+#include "core/debugcode.h"
 #include "core/environment.h"
 #include "core/fields.h"
 #include "core/forms/form.h"
@@ -54,6 +58,10 @@ class TForm1Base : public forms::Form {
 
   // Common head.
   uint8_t EchoData = 1, Verbose = 1, Debug = 0;
+  // The debug line of programs that write a debug code and a realisation
+  // number in place of the Debug flag (ProgramInfo::leveeDebugLine).
+  int32_t DebugCode = 0, DebugSim = 0;
+  uint8_t DebugCentroids = 0;
 
   // The document life cycle.
   void setdefaults();
@@ -68,7 +76,9 @@ class TForm1Base : public forms::Form {
   bool ConfirmSaveIfModified();
   void ShowError(const std::string& text);
   void EnableResultActions();
-  void ReadAllEdits();
+  // Reads every box back; false when one held text that does not convert,
+  // after its error box: the operation that called it then stops.
+  bool ReadAllEdits();
   // Reads DataFileName into the form (after setdefaults).
   void ReadDataFile();
   // The message that ended the last ReadDataFile early (the file could not
@@ -82,7 +92,7 @@ class TForm1Base : public forms::Form {
   // The data file's whole text as the writer writes it.
   std::string DataFileText();
   // The Run action. Its outcome, for callers without a window.
-  enum class RunOutcome { Revised, NotWritten, EngineFailed, Done };
+  enum class RunOutcome { NotRead, Revised, NotWritten, EngineFailed, Cancelled, Done };
   RunOutcome RunExecute();
   void ViewResultExecute(const ResultAction& action);
   void ViewSummaryExecute();
@@ -123,31 +133,51 @@ class TForm1Base : public forms::Form {
   // Asks one question of a check before a run; true when the user answers
   // Yes (revise).
   bool Ask(const std::string& text, bool warning = false);
+  // A check that asks nothing (the reduced frame's): shows text in an error
+  // box with one OK and answers true, so the save or run stops.
+  bool Refuse(const std::string& text);
 
-  // The head rows' controls.
-  forms::Edit& JobTitleBox;
-  forms::Edit& BasenameBox;
-  forms::CheckBox& EchoDataCheckBox;
-  forms::CheckBox& VerboseCheckBox;
-  forms::CheckBox& DebugCheckBox;
+  // Runs after a run that ended well, once the result actions are enabled
+  // (gstbank opens the displaced mesh).
+  virtual void AfterSuccessfulRun() {}
+
+  // The head rows' controls; none in the reduced frame
+  // (ProgramInfo::minimalFrame).
+  forms::Edit* JobTitleBox = nullptr;
+  forms::Edit* BasenameBox = nullptr;
+  forms::CheckBox* EchoDataCheckBox = nullptr;
+  forms::CheckBox* VerboseCheckBox = nullptr;
+  forms::CheckBox* DebugCheckBox = nullptr;
+  // The debug code rows (ProgramInfo::leveeDebugLine), or nullptr.
+  DebugCodeRows* debugCodeRows() { return debugCode_.get(); }
 
   void JobTitleReadExecute();
   void BaseNameReadExecute();
 
-  // Places the head rows and returns the top of the Debug row's Help button.
+  // Places the head rows and returns the top of the last one: the Debug
+  // row's Help button, or the centroids row below the debug code rows (0 in
+  // the reduced frame, which has none).
   int LayoutHeadRows();
 
  private:
+  void BuildHeadRows();
+  void ShowHead();
+  void ShowDocumentNames();
   void BuildActions();
   void WireHelp(const std::vector<HelpTopic>& topics);
   void ReadHead(DataReader& r);
   void WriteHead(std::string& out);
   std::string RunMessage() const;
   bool Run(const Command& command);
+  void RunCancelled(const ResultFileStamps& before);
 
   const ProgramInfo& program_;
   Environment& env_;
+  ReadPass readPass_;
   FormContext ctx_;
+  // Result files that a cancelled run rewrote: incomplete, so their actions
+  // stay disabled until a run completes.
+  std::set<std::string> partialFiles_;
   bool firstReset_ = true;
   std::string aboutTitle_, docTitle_;  // constant titles HelpTitle points to
   std::vector<ResultAction> results_;
@@ -155,6 +185,7 @@ class TForm1Base : public forms::Form {
   std::unique_ptr<TSummaryForm> summary_;
   std::unique_ptr<TPrintWindow> print_;
   std::unique_ptr<THistWindow> hist_;
+  std::unique_ptr<DebugCodeRows> debugCode_;
 };
 
 }  // namespace korvel

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Text-to-number conversion of the number boxes: an empty box is 0, other
 // text must be a whole number; bad text is reported the platform's way.
 #pragma once

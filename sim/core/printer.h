@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Printing as a port: the core lays out every page as a list of drawing
 // operations in printer pixels; the toolkit's printer replays them.
 #pragma once

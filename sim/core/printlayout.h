@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Paged printing of a memo's lines: the data file, the results summary and
 // the help texts, one memo line per printed line in Courier New at 10
 // points, with a centred heading on page 1 and a footer on every page.

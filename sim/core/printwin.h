@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The print window of File, Print: the saved data file in a read-only memo,
 // printed with the data-file heading and footer.
 #pragma once

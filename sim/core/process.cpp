@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "core/process.h"
 
 #include <fcntl.h>
@@ -14,25 +16,25 @@ namespace korvel {
 int RunAndWait(const Command& command, const std::function<void(const std::string&)>& sink,
                const std::function<bool()>& cancelled) {
   int pipefd[2];
-  if (pipe2(pipefd, O_CLOEXEC) != 0) return 127;
+  if (pipe2(pipefd, O_CLOEXEC) != 0) return kNotStartedStatus;
   pid_t pid = fork();
   if (pid < 0) {
     close(pipefd[0]);
     close(pipefd[1]);
-    return 127;
+    return kNotStartedStatus;
   }
   if (pid == 0) {
     dup2(pipefd[1], STDOUT_FILENO);
     dup2(pipefd[1], STDERR_FILENO);
     int devnull = open("/dev/null", O_RDONLY);
     if (devnull >= 0) dup2(devnull, STDIN_FILENO);
-    if (!command.workDir.empty() && chdir(command.workDir.c_str()) != 0) _exit(127);
+    if (!command.workDir.empty() && chdir(command.workDir.c_str()) != 0) _exit(kNotStartedStatus);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(command.program.c_str()));
     for (const auto& a : command.args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     execv(command.program.c_str(), argv.data());
-    _exit(127);
+    _exit(kNotStartedStatus);
   }
   close(pipefd[1]);
   bool killed = false;
@@ -63,7 +65,7 @@ int RunAndWait(const Command& command, const std::function<void(const std::strin
     }
     usleep(20000);
   }
-  if (killed) return 130;
+  if (killed) return kCancelledStatus;
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }

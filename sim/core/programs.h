@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The per-program constants of the eleven front-ends, as one table.
 #pragma once
 
@@ -6,6 +8,14 @@
 namespace korvel {
 
 enum class SummaryVariant { Standard, Levee, Seep, Bank };
+
+// How the histogram window differs between the programs that have one.
+struct HistWindowVariant {
+  const char* group = nullptr;  // the quantity radio group: "ShowEarthGroup"
+  bool groupShown = true;       // the pillar programs have one quantity and hide the group
+  bool absValRow = false;       // the settlement programs plot absolute values on request
+  bool nodeList = false;        // gstlevee2d chooses a node beside the quantity
+};
 
 struct ProgramInfo {
   const char* id;               // "gstwall2d"
@@ -16,25 +26,30 @@ struct ProgramInfo {
   const char* defaultJobTitle;  // "Active Earth Pressure Analysis"
   const char* defaultBaseName;  // "stwall2d"
   // Built-in Windows locations.
-  const char* winBinDir;
-  const char* winHelpDir;
-  const char* winGhostView;
-  bool readsSettings;           // false in gstbank: fixed locations
-  bool reportsMissingEngine;    // seepage programs test the default engine too
+  const char* winBinDir = "c:\\F77\\bin";
+  const char* winHelpDir = "c:\\F77\\lib\\help";
+  const char* winGhostView = "c:\\ghostscript\\gsview\\gsview32.exe";
+  bool readsSettings = true;          // false in gstbank: fixed locations
+  bool reportsMissingEngine = false;  // seepage programs test the default engine too
   // Common head.
-  const char* echoLabel;
-  const char* verboseLabel;
-  const char* debugLabel;
-  bool leveeDebugLine;          // two integers instead of the debug flag
-  bool verboseDefault;
+  const char* echoLabel = "Echo input data to stats file (t/f)? . . . . . .  %c\n";
+  const char* verboseLabel = "Report progress to standard output (t/f)?. . . .  %c\n";
+  const char* debugLabel = "Dump debug data to *.stt file (t/f)? . . . . . .  %c\n";
+  bool leveeDebugLine = false;  // two integers instead of the debug flag
+  bool verboseDefault = true;
   // Dialogs without a title and with the short filter.
-  bool plainFileDialogs;
+  bool plainFileDialogs = false;
   // Histograms.
-  const char* histProgram;      // nullptr: no histogram window
-  bool chiRightAfterAD;         // "-c " right after "-A "
-  SummaryVariant summary;
-  bool baseNameEnablesResults;  // the base-name box calls EnableResultActions
-  bool helpInSubfolder;         // HelpDir\engine\file, or HelpDir\file
+  const char* histProgram = nullptr;  // nullptr: no histogram window
+  HistWindowVariant hist{};
+  bool chiRightAfterAD = false;  // "-c " right after "-A "
+  SummaryVariant summary = SummaryVariant::Standard;
+  bool baseNameEnablesResults = true;  // the base-name box calls EnableResultActions
+  bool helpInSubfolder = true;         // HelpDir\engine\file, or HelpDir\file
+  // The reduced frame of gstbank: a File menu with Exit only, no Edit menu,
+  // no title, base-name or head rows, defaults set once, closing without the
+  // save prompt.
+  bool minimalFrame = false;
 };
 
 extern const ProgramInfo kPrograms[11];

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The result actions of the Results and Histograms menus: which file enables
 // each, what it starts, and its messages. One table for every front-end;
 // each program picks its rows.
@@ -19,7 +21,8 @@ struct ResultAction {
   const char* extension;  // ".dis"
   ResultKind kind;
   // Warning when the form has changed, and message when the file is
-  // missing: "%s" stands for BaseName, "STWALL2D" for the program's engine.
+  // missing: "%s" stands for BaseName, kEnginePlaceholder ("{ENGINE}") for
+  // the program's engine (core/programtext.h).
   const char* staleWarning;
   const char* missingMessage;
   int histKind;           // Histogram actions: the HistKind they serve
@@ -40,7 +43,20 @@ std::string StaleResultWarning(const ResultAction& action);
 ResultAction HistogramAction(const char* name, const char* caption, const char* hint, const char* extension,
                              int histKind);
 
-// Replaces the engine name of the table's texts with the program's.
-std::string ForProgram(std::string text, const ProgramInfo& program);
+// The result files of a set of actions as they stood before a run, so that
+// the files the run wrote can be told afterwards.
+struct FileStamp {
+  std::string path;
+  bool exists = false;
+  long long size = 0, modified = 0, changed = 0;  // times in nanoseconds
+  unsigned long long inode = 0;
+};
+using ResultFileStamps = std::vector<FileStamp>;
+ResultFileStamps StampResultFiles(const std::string& baseName, const std::vector<ResultAction>& actions);
+// The files of the stamps that were created, replaced or written since.
+std::vector<std::string> RewrittenFiles(const ResultFileStamps& before);
+
+// Said after the engine was cancelled: its files are incomplete.
+std::string RunCancelledMessage(const ProgramInfo& program);
 
 }  // namespace korvel

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Writing a data file without ever leaving a half-written one behind.
 #pragma once
 

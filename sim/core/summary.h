@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The results summary: the error and warning reports, the generator seed and
 // the statistics taken from an engine's statistics file (BaseName + ".stt"),
 // found by their text markers alone.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "core/summarywin.h"
 
 #include <cstdio>
@@ -38,6 +40,11 @@ TSummaryForm::TSummaryForm(const ProgramInfo& program, Environment& env)
   PrintSummaryButton.setGeometry(kClientWidth / 2 - 80, kButtonTop, kButtonWidth, kButtonHeight);
   SummaryCancelButton.setCaption("Close");
   SummaryCancelButton.setGeometry(kClientWidth / 2 + 20, kButtonTop, kButtonWidth, kButtonHeight);
+  // A larger window gives the summary the room.
+  SumLabel.setAnchors(forms::AnchorLeft | forms::AnchorTop | forms::AnchorRight);
+  SumMemo.setAnchors(forms::AnchorLeft | forms::AnchorTop | forms::AnchorRight | forms::AnchorBottom);
+  PrintSummaryButton.setAnchors(forms::AnchorBottom);
+  SummaryCancelButton.setAnchors(forms::AnchorBottom);
   PrintSummaryButton.onClick = [this] { PrintSummaryButtonClick(); };
   SummaryCancelButton.onClick = [this] { close(); };
 }
@@ -62,6 +69,16 @@ bool TSummaryForm::ViewSummary(const std::string& sttFile, const std::string& jo
   }
   show();
   return true;
+}
+
+void TSummaryForm::Refresh(const std::string& sttFile, const std::string& jobTitle) {
+  if (!showing()) return;
+  std::optional<SummaryResult> summary = ExtractSummaryFile(sttFile, program_.summary);
+  if (!summary || summary->outcome != SummaryOutcome::Shown) {
+    close();
+    return;
+  }
+  Fill(jobTitle, std::move(summary->lines));
 }
 
 void TSummaryForm::Fill(const std::string& jobTitle, std::vector<std::string> lines) {

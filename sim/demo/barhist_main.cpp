@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The demo histogram program; built once for each histogram program name
 // (barwall2d, ...), which it uses in its messages.
 #include <string>

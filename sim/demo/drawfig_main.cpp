@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // drawfig: the demo PostScript plotter (see README.md).
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "demo/fieldview.h"
 
 #include <algorithm>
@@ -6,6 +8,7 @@
 
 #include "core/dataline.h"
 #include "demo/postscript.h"
+#include "demo/soiltables.h"
 
 namespace korvel::demo {
 
@@ -26,9 +29,8 @@ unsigned char GreyOf(double v, double lo, double hi) {
 }  // namespace
 
 std::string PropertyDisplayName(const std::string& code) {
-  for (const auto& p : kWallPropertyNames)
-    if (code == p.code) return p.name;
-  return code;
+  const soil::PropertySpec* row = PropertyRowOfCode(code);
+  return row ? row->plotItem : code;
 }
 
 std::string RenderField(const Field& field) {

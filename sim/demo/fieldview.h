@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The demo field viewer: a random-field file drawn as a greyscale picture.
 #pragma once
 
@@ -12,8 +14,8 @@ namespace korvel::demo {
 // smallest value, black the largest), a title and a grey scale bar.
 std::string RenderField(const Field& field);
 
-// The display name of a property code ("c" is "Cohesion"); unknown codes
-// are shown as they are.
+// The display name of a property code from soil's tables ("c" is
+// "Cohesion"); unknown codes are shown as they are.
 std::string PropertyDisplayName(const std::string& code);
 
 // The whole program: fieldview FILE.fld writes graph1.ps into the current

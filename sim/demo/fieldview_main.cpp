@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // fieldview: the demo random-field viewer (see README.md).
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The plot description language of hist.drawfig: what the histogram
 // programs write and drawfig turns into PostScript. One command a line,
 // positions in inches from the lower left corner of the page:

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // File formats of the demo programs: the random-field file (.fld) and the
-// sample files (.cap, .sam). README.md in this folder describes them for
-// people; this header is the one place the code reads and writes them.
+// sample files (.cap, .sam and the like). README.md in this folder describes
+// them for people; this header is the one place the code reads and writes
+// them.
 #pragma once
 
 #include <cstddef>
@@ -11,18 +14,6 @@
 #include <vector>
 
 namespace korvel::demo {
-
-// The earth-pressure engine's soil properties in data-file order: the codes
-// of the plot choices and .fld files, and their display names.
-struct PropertyName {
-  const char* code;
-  const char* name;
-};
-inline constexpr PropertyName kWallPropertyNames[] = {
-    {"c", "Cohesion"},        {"phi", "Friction angle"}, {"psi", "Dilation angle"},
-    {"e", "Elastic modulus"}, {"v", "Poisson's ratio"},  {"gam", "Unit weight"},
-    {"k0", "k0"},
-};
 
 // ---------------------------------------------------------------- .fld
 //
@@ -60,15 +51,9 @@ std::optional<Field> ParseField(const std::string& text, std::string& error);
 // ------------------------------------------------------- .cap and .sam
 //
 // Plain columns of numbers separated by blanks, one record a line. Blank
-// lines and lines starting with '#' are skipped.
-//   .cap: one realisation a line: wall reaction, overturning moment, and,
-//         when the soil is sampled, Rankine reaction and Rankine moment.
-//   .sam: one line per sample per realisation: friction angle (degrees),
-//         unit weight, cohesion.
-// Histogram programs pick column PlotIndex (1-based).
-
-enum class CapColumn { Reaction = 1, Moment = 2, RankineReaction = 3, RankineMoment = 4 };
-enum class SamColumn { FrictionAngle = 1, UnitWeight = 2, Cohesion = 3 };
+// lines and lines starting with '#' are skipped. What the columns hold is
+// each engine's own (its model's sampleFiles()). Histogram programs pick
+// column PlotIndex (1-based).
 
 // Appends one record: the values in "%.6e" form separated by two blanks.
 void WriteSampleRow(std::FILE* file, std::span<const double> values);

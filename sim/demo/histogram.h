@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The demo histogram programs' plot: intervals, axes, fitted curve, key and
 // goodness-of-fit statistics, laid out as a Figure for hist.drawfig.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Command line of the demo histogram programs (barwall2d and its siblings):
 //   barwall2d [options] SAMPLEFILE
 // Each option is one word; values follow the letter without a blank

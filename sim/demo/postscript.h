@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // A small PostScript page writer shared by the demo plotters. Positions and
 // lengths are in inches from the lower left corner of the page; line widths
 // and text sizes in points.

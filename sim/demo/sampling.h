@@ -1,12 +1,18 @@
-// Random sampling of the demo engine: a reproducible generator, the soil
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
+// Random sampling of the demo engines: a reproducible generator, the soil
 // property distributions as transforms of a standard normal variate,
-// cross-correlation by Cholesky factors and smoothed white-noise fields.
+// cross-correlation by Cholesky factors, smoothed white-noise fields and the
+// sampler that turns them into every property's value in every cell.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
+
+#include "demo/grid.h"
 
 namespace korvel::demo {
 
@@ -53,20 +59,81 @@ double FPhiValue(const PropSpec& p, double phiDegrees);
 // nothing when the matrix is not positive definite.
 std::optional<std::vector<double>> Cholesky(const std::vector<double>& a, int n);
 
-// Standard normal fields over an nx x ny grid of cells dx x dy (row 0 on
-// top): white noise averaged over a moving window about one correlation
-// length wide and rescaled to unit variance. Neighbouring cells are
-// therefore correlated over about the correlation length.
+// Standard normal fields over a grid (row 0 on top): white noise averaged
+// over a moving window about one correlation length wide each way and
+// rescaled to unit variance. Neighbouring cells are therefore correlated
+// over about the correlation length.
 class SmoothedField {
  public:
+  SmoothedField(const Grid& grid, double xScale, double yScale, double zScale);
+  // A 2D grid of nx x ny cells dx x dy.
   SmoothedField(int nx, int ny, double dx, double dy, double xScale, double yScale);
   void generate(Rng& rng, std::vector<double>& out);
   int halfWidthX() const { return hx_; }
   int halfWidthY() const { return hy_; }
+  int halfWidthZ() const { return hz_; }
 
  private:
-  int nx_, ny_, hx_, hy_;
-  std::vector<double> noise_, rows_;
+  int nx_, ny_, nz_, hx_, hy_, hz_;
+  std::vector<double> noise_, rows_, columns_;
+};
+
+// Friction angles are kept within 0 and this many degrees.
+inline constexpr double kMaxFrictionDegrees = 89.0;
+
+// One property as an engine samples it: its code (in .fld files), its name
+// (in messages and legends) and its distribution.
+struct SoilProperty {
+  std::string code, name;
+  PropSpec dist;
+};
+
+// The soil an engine samples, in the program's property order.
+struct SoilSpec {
+  std::vector<SoilProperty> properties;
+  // n x n correlation coefficients row by row (the diagonal is taken as 1);
+  // empty: independent properties.
+  std::vector<double> correlation;
+  // Index of the friction angle, or -1. Its values are degrees within 0 and
+  // kMaxFrictionDegrees (clipped values are counted), and the f(phi)
+  // properties are functions of it. tanPhi: its distribution is that of
+  // tan(phi).
+  int friction = -1;
+  bool tanPhi = false;
+
+  int size() const { return static_cast<int>(properties.size()); }
+  // Index of the property with this code, or -1.
+  int indexOf(const std::string& code) const;
+};
+
+// Every property's value in every cell of one realisation.
+struct SoilValues {
+  std::vector<std::vector<double>> values;  // by property, then by cell
+  long clippedFriction = 0;                 // friction angles clipped in this realisation
+
+  const std::vector<double>& operator[](int property) const { return values[static_cast<std::size_t>(property)]; }
+};
+
+// Samples the soil realisation by realisation: one smoothed field per random
+// property, mixed by the Cholesky factor of the random properties'
+// correlations, each then turned into values by its distribution.
+class SoilSampler {
+ public:
+  // When the correlations are not positive definite the random properties
+  // are sampled independently and warning says so.
+  SoilSampler(const Grid& grid, const SoilSpec& soil, double xScale, double yScale, double zScale, Rng& rng,
+              std::vector<std::string>& warning);
+  void sample(SoilValues& out);
+  const SmoothedField& field() const { return field_; }
+
+ private:
+  const SoilSpec& soil_;
+  std::size_t cells_;
+  Rng& rng_;
+  SmoothedField field_;
+  std::vector<int> random_;
+  std::vector<double> mix_;
+  std::vector<std::vector<double>> independent_;
 };
 
 }  // namespace korvel::demo

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Statistics of the demo histogram programs: special functions, fitted
 // distributions and the two goodness-of-fit measures.
 #pragma once

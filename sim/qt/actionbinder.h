@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The form's actions as QActions (objectName = action name), and the menu
 // bar and tool bar built from the form's menus and tool bar over them.
 #pragma once

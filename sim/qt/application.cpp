@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "qt/application.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include "qt/qtdialogs.h"
 #include "qt/qtprinter.h"
 #include "qt/qtprocessrunner.h"
+#include "qt/toolicons.h"
 
 namespace korvel::qt {
 
@@ -109,6 +112,7 @@ void FrontEndApp::show() { form_->show(); }
 
 void SetApplicationTitle(const ProgramInfo& program) {
   QApplication::setApplicationName(QString::fromStdString(program.appTitle));
+  QApplication::setWindowIcon(ApplicationIcon());
 }
 
 void SetUpApplication(QApplication& app, const ProgramInfo& program) {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Starting a front-end: the application title, the main window with its
 // ports, the help, summary, print and histogram windows, and the message
 // loop until the main window closes.
@@ -58,6 +60,7 @@ class FrontEndApp {
 // main() of a front-end: runs until the main window closes.
 int RunFrontEnd(int argc, char** argv, const ProgramInfo& program, const Headless::Factory& make);
 
+// The application title and the icon of every window.
 void SetApplicationTitle(const ProgramInfo& program);
 // Sets the application title and the front-ends' default font.
 void SetUpApplication(QApplication& app, const ProgramInfo& program);

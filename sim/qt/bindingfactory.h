@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Makes the binding (and so the widget) for a control of any kind.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // CheckBox -> QCheckBox. A click toggles the model and fires OnClick.
 #pragma once
 

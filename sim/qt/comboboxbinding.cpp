@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "qt/comboboxbinding.h"
 
 #include <QComboBox>
+#include <QWheelEvent>
 
 #include "qt/textconv.h"
 
@@ -21,10 +24,27 @@ QStringList ShownItems(const QComboBox& box) {
   return out;
 }
 
+// A list turns with the wheel only while it has the keyboard focus; turned
+// over a scrolling form it passes the wheel on, so that the form scrolls and
+// no choice changes by accident.
+class FocusWheelComboBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override {
+    if (!hasFocus()) {
+      event->ignore();
+      return;
+    }
+    QComboBox::wheelEvent(event);
+  }
+};
+
 }  // namespace
 
 ComboBoxBinding::ComboBoxBinding(forms::ComboBox& combo, QWidget* parent, SyncGuard& guard)
-    : ControlBinding(combo, guard), combo_(combo), box_(new QComboBox(parent)) {
+    : ControlBinding(combo, guard), combo_(combo), box_(new FocusWheelComboBox(parent)) {
   box_->setEditable(false);
   setWidget(box_);
   watchExit(box_);

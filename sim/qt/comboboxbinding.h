@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // ComboBox -> a non-editable QComboBox (a drop-down list). A user choice
-// selects in the model and fires OnClick; leaving it fires OnExit.
+// selects in the model and fires OnClick; leaving it fires OnExit. The wheel
+// turns it only while it has the focus.
 #pragma once
 
 #include "qt/controlbinding.h"

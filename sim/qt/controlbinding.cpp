@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "qt/controlbinding.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
 
 #include "qt/textconv.h"
 
@@ -32,14 +36,41 @@ void ControlBinding::apply() {
   SyncGuard::Scope scope(guard_);
   applyState();
   widget_->setToolTip(toQt(control_.hint()));
-  const QSize size = fittedSize();
-  widget_->setGeometry(control_.left(), control_.top(), size.width(), size.height());
+  widget_->setGeometry(placed());
   widget_->setEnabled(control_.enabled());
   widget_->setVisible(control_.visible());
   applyFocusPolicy();
 }
 
 QSize ControlBinding::fittedSize() const { return {control_.width(), control_.height()}; }
+
+std::optional<QSize> ControlBinding::contentSize(int) const { return std::nullopt; }
+
+void ControlBinding::setGrowth(QSize growth) {
+  if (growth == growth_) return;
+  growth_ = growth;
+  widget_->setGeometry(placed());
+}
+
+// The model's place, moved or stretched by the window's growth along the
+// edges the control is anchored to; with neither edge of a direction it
+// keeps its place in the middle of the room.
+QRect ControlBinding::placed() const {
+  const QSize size = fittedSize();
+  const unsigned anchors = control_.anchors();
+  auto along = [anchors](int start, int length, int growth, unsigned nearEdge, unsigned farEdge) {
+    const bool nearHeld = anchors & nearEdge, farHeld = anchors & farEdge;
+    if (nearHeld && farHeld) return std::pair{start, std::max(0, length + growth)};
+    if (farHeld) return std::pair{start + growth, length};
+    if (!nearHeld) return std::pair{start + growth / 2, length};
+    return std::pair{start, length};
+  };
+  const auto [left, width] = along(control_.left(), size.width(), growth_.width(), forms::AnchorLeft,
+                                   forms::AnchorRight);
+  const auto [top, height] = along(control_.top(), size.height(), growth_.height(), forms::AnchorTop,
+                                   forms::AnchorBottom);
+  return {left, top, width, height};
+}
 
 // A control out of the tab order is still reached by the mouse.
 void ControlBinding::applyFocusPolicy() {

@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The link between one control of the model and its widget. The binding
 // shows model state in the widget (apply) and turns user input into model
 // changes followed by the control's events.
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QSize>
+#include <optional>
 #include <vector>
 
 #include "core/forms/controls.h"
@@ -30,6 +34,17 @@ class ControlBinding : public QObject {
   // meanwhile are not taken for user input.
   void apply();
 
+  // How much larger than the model's size the window is: the control moves
+  // or stretches by it as its anchors say.
+  void setGrowth(QSize growth);
+  // The size the control's content asks for when the model lets it fit its
+  // content (a memo that fits its text), at most maxHeight high; nothing
+  // for every other control.
+  virtual std::optional<QSize> contentSize(int maxHeight) const;
+  // The widgets that take the focus, in tab order; none for kinds that
+  // never take it.
+  virtual std::vector<QWidget*> focusWidgets() const { return {}; }
+
  protected:
   // Called once by the subclass constructor with the widget it made.
   void setWidget(QWidget* widget);
@@ -42,18 +57,17 @@ class ControlBinding : public QObject {
   virtual void applyState() = 0;
   // The size the widget gets: the model's, unless the kind grows to fit.
   virtual QSize fittedSize() const;
-  // The widgets that take the focus, whose policy follows the tab stop;
-  // none for kinds that never take it.
-  virtual std::vector<QWidget*> focusWidgets() const { return {}; }
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void applyFocusPolicy();
+  QRect placed() const;
 
   forms::Control& control_;
   SyncGuard& guard_;
   QWidget* widget_ = nullptr;
+  QSize growth_{0, 0};
 };
 
 }  // namespace korvel::qt

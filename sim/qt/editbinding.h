@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Edit -> QLineEdit. Typing stores the text and sets the modified mark
 // (OnChange); leaving the box fires OnExit.
 #pragma once

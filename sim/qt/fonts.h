@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The fonts of the forms. The forms were designed for 8-point "MS Sans
 // Serif" and their memos for "Courier New"; neither need exist here, so
 // both names are mapped once onto fonts with close metrics.

@@ -1,9 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "qt/formwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
@@ -38,6 +43,26 @@ bool MayWait(const forms::Control& control, int foldBottom) {
   return true;
 }
 
+// Room kept for the window's frame and title bar when a window grows to
+// its text: it must fit on the screen whole.
+constexpr int kFrameAllowance = 48;
+// Controls whose first lines lie closer than half a row step share a row.
+constexpr int kRowTolerance = 12;
+// The height of a row's box, by which the first line of a taller control
+// (a radio group, a memo) is found.
+constexpr int kLineHeight = 21;
+
+// Where a control lies on its window, group boxes it sits in included.
+QPoint WindowPosition(const forms::Form& form, const forms::Control& control) {
+  QPoint at(control.left(), control.top());
+  for (const forms::Control* c = &control; !c->parentName().empty();) {
+    c = form.find(c->parentName());
+    if (!c) break;
+    at += QPoint(c->left(), c->top());
+  }
+  return at;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(forms::Form& form) : form_(form) {
@@ -68,6 +93,7 @@ FormWindow::FormWindow(forms::Form& form) : form_(form) {
   }
   for (const auto& binding : bindings_) placeInContainer(*binding);
   for (const auto& binding : bindings_) binding->apply();
+  applyTabOrder();
   updateExtent();
   windowChanged(form_);
   form_.setObserver(this);
@@ -96,6 +122,8 @@ void FormWindow::buildMainWindow() {
 
   scrollBox_ = new QScrollArea(main);
   scrollBox_->setObjectName("ScrollBox1");
+  // No tab stop of its own: Tab and Shift+Tab go round the controls only.
+  scrollBox_->setFocusPolicy(Qt::NoFocus);
   scrollBox_->setWidgetResizable(true);
   scrollBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   canvas_ = new QWidget;
@@ -118,6 +146,7 @@ ControlBinding& FormWindow::bind(forms::Control& control) {
   bindings_.push_back(MakeBinding(control, canvas_, guard_));
   ControlBinding& binding = *bindings_.back();
   byControl_[&control] = &binding;
+  scheduleTabOrder();
   return binding;
 }
 
@@ -131,8 +160,8 @@ ControlBinding& FormWindow::bindWaiting(forms::Control& control) {
 }
 
 // Puts a late widget where building it with the others would have put it:
-// under the widgets of the controls that follow it, and after the focusable
-// widgets of the controls before it in the tab chain.
+// under the widgets of the controls that follow it. (Its place in the tab
+// order comes from the screen, applyTabOrder.)
 void FormWindow::restoreOrder(const forms::Control& control, QWidget* widget) {
   const auto& controls = form_.controls();
   const auto at = std::find_if(controls.begin(), controls.end(),
@@ -142,20 +171,6 @@ void FormWindow::restoreOrder(const forms::Control& control, QWidget* widget) {
     if (found != byControl_.end() && found->second->widget()->parentWidget() == widget->parentWidget()) {
       widget->stackUnder(found->second->widget());
       break;
-    }
-  }
-  if (widget->focusPolicy() == Qt::NoFocus) return;
-  for (auto it = at; it != controls.begin();) {
-    auto found = byControl_.find((--it)->get());
-    if (found == byControl_.end()) continue;
-    // The last focusable widget of the earlier control's subtree.
-    QWidget* root = found->second->widget();
-    QWidget* last = nullptr;
-    for (QWidget* w = root; w == root || root->isAncestorOf(w); w = w->nextInFocusChain())
-      if (w->focusPolicy() != Qt::NoFocus) last = w;
-    if (last) {
-      QWidget::setTabOrder(last, widget);
-      return;
     }
   }
 }
@@ -171,7 +186,8 @@ void FormWindow::placeInContainer(ControlBinding& binding) {
 
 QWidget* FormWindow::widget(const std::string& controlName) {
   forms::Control* control = form_.find(controlName);
-  if (waiting_.count(control)) return bindWaiting(*control).widget();
+  if (waiting_.count(control)) bindWaiting(*control);
+  if (tabOrderPending_) applyTabOrder();
   auto it = byControl_.find(control);
   return it == byControl_.end() ? nullptr : it->second->widget();
 }
@@ -191,6 +207,8 @@ void FormWindow::controlChanged(forms::Control& control) {
     binding.apply();
   }
   updateExtent();
+  scheduleTabOrder();  // its row or visibility may have changed
+  if (!scrollBox_) applySize();
 }
 
 void FormWindow::actionChanged(forms::Action& action) { actions_->update(action); }
@@ -216,13 +234,7 @@ void FormWindow::updateExtent() {
 void FormWindow::windowChanged(forms::Form&) {
   SyncGuard::Scope scope(guard_);
   window_->setWindowTitle(toQt(form_.caption()));
-  // Resized only when the model's size changes, so a size the user chose
-  // survives showing the window again.
-  const QSize size(form_.width(), form_.height());
-  if (size != appliedSize_) {
-    window_->resize(size);
-    appliedSize_ = size;
-  }
+  applySize();
   applyColor();
   if (scrollBox_) watchForFirstInput();
   applyShowing();
@@ -248,6 +260,114 @@ void FormWindow::buildShownWaiting() {
     if (waiting_.count(control.get()) && control->visible()) shown.push_back(control.get());
   for (forms::Control* control : shown) bindWaiting(*control);
   if (!shown.empty()) updateExtent();
+  if (tabOrderPending_) applyTabOrder();
+}
+
+// Resized only when the size the window should have changes, so a size the
+// user chose survives showing the window again.
+void FormWindow::applySize() {
+  const QSize size = QSize(form_.width(), form_.height()) + fitGrowth();
+  if (size != appliedSize_) {
+    window_->resize(size);
+    appliedSize_ = size;
+  }
+  placeGrown();
+}
+
+// How much larger than the model's size a plain window must be for its
+// controls' content to show whole, and still fit on the screen.
+QSize FormWindow::fitGrowth() const {
+  QSize growth(0, 0);
+  if (scrollBox_) return growth;
+  const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+  const int room = screen ? screen->availableGeometry().height() - kFrameAllowance - form_.height()
+                          : std::numeric_limits<int>::max() / 2;
+  for (const auto& binding : bindings_) {
+    const forms::Control& c = binding->control();
+    if (!c.visible() || !c.parentName().empty()) continue;
+    if (auto content = binding->contentSize(c.height() + std::max(0, room)))
+      growth = growth.expandedTo(*content - QSize(c.width(), c.height()));
+  }
+  return growth;
+}
+
+// Controls of a plain window follow its size along their anchors.
+void FormWindow::placeGrown() {
+  if (scrollBox_) return;
+  const QSize growth = window_->size() - QSize(form_.width(), form_.height());
+  for (const auto& binding : bindings_)
+    if (binding->control().parentName().empty()) binding->setGrowth(growth);
+}
+
+// Deferred, so that a layout that moves many controls orders them once.
+void FormWindow::scheduleTabOrder() {
+  if (tabOrderPending_) return;
+  tabOrderPending_ = true;
+  QMetaObject::invokeMethod(this, [this] { applyTabOrder(); }, Qt::QueuedConnection);
+}
+
+// Orders the focus chain by the screen: a row is the controls whose first
+// lines lie within half a row step of each other (boxes sit a little higher
+// than the labels and check boxes beside them, radio groups higher still);
+// rows run from the top, each from the left.
+void FormWindow::applyTabOrder() {
+  tabOrderPending_ = false;
+  struct Stop {
+    QPoint at;
+    int line;  // the middle of the control's first line
+    ControlBinding* binding;
+  };
+  std::vector<Stop> stops;
+  for (const auto& binding : bindings_) {
+    if (binding->focusWidgets().empty()) continue;
+    const forms::Control& c = binding->control();
+    const QPoint at = WindowPosition(form_, c);
+    stops.push_back({at, at.y() + std::min(c.height(), kLineHeight) / 2, binding.get()});
+  }
+  std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.line < b.line; });
+  std::vector<int> rows(stops.size());
+  for (std::size_t i = 0, start = 0; i < stops.size(); ++i) {
+    if (stops[i].line - stops[start].line > kRowTolerance) start = i;
+    rows[i] = static_cast<int>(start);
+  }
+  std::vector<std::size_t> order(stops.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    if (rows[a] != rows[b]) return rows[a] < rows[b];
+    return stops[a].at.x() < stops[b].at.x();
+  });
+  QWidget* previous = nullptr;
+  for (std::size_t i : order) {
+    for (QWidget* w : stops[i].binding->focusWidgets()) {
+      if (previous) QWidget::setTabOrder(previous, w);
+      previous = w;
+    }
+  }
+}
+
+// Enter presses the focused button, or else the window's default button;
+// Escape presses its cancel button. Only keys that no control took get here.
+bool FormWindow::pressButtonFor(const QKeyEvent& key) {
+  const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+  const bool escape = key.key() == Qt::Key_Escape;
+  if ((!enter && !escape) || (key.modifiers() & ~Qt::KeypadModifier)) return false;
+  if (enter) {
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (focused && window_->isAncestorOf(focused) && focused->isEnabled()) {
+      focused->click();
+      return true;
+    }
+  }
+  for (const auto& binding : bindings_) {
+    if (binding->control().kind() != forms::Kind::Button) continue;
+    const auto& button = static_cast<const forms::Button&>(binding->control());
+    if (!(enter ? button.isDefault() : button.isCancel()) || !button.visible() || !button.enabled()) continue;
+    if (auto* push = qobject_cast<QPushButton*>(binding->widget())) {
+      push->click();
+      return true;
+    }
+  }
+  return false;
 }
 
 void FormWindow::applyColor() {
@@ -293,6 +413,9 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   }
+  if (watched == window_.get() && event->type() == QEvent::Resize) placeGrown();
+  if (watched == window_.get() && event->type() == QEvent::KeyPress && pressButtonFor(*static_cast<QKeyEvent*>(event)))
+    return true;
   if (watched == window_.get() && event->type() == QEvent::Close && !closingFromModel_) {
     closingByUser_ = true;
     const bool closed = form_.close();

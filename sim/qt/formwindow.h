@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The window of one form of the control model. It builds a widget for
 // every control (by kind, through the bindings), a menu bar and a tool bar
 // over the form's actions for a main window, and then observes the form:
@@ -10,7 +12,13 @@
 //
 // A scrolling form (a main window) is a QMainWindow whose controls sit in a
 // vertically scrolling box "ScrollBox1"; any other form is a plain
-// top-level window. Controls keep the model's absolute geometry.
+// top-level window. Controls keep the model's absolute geometry; in a plain
+// window they follow its size as their anchors say, and a memo that fits
+// its text makes the window as much larger as the text needs.
+//
+// Tab follows the screen: rows from top to bottom, left to right within a
+// row, whatever order the controls were built in. Enter presses the
+// window's default button (or the focused one), Escape its cancel button.
 #pragma once
 
 #include <QObject>
@@ -27,6 +35,7 @@
 #include "qt/syncguard.h"
 
 class QAction;
+class QKeyEvent;
 class QScrollArea;
 class QWidget;
 
@@ -76,6 +85,12 @@ class FormWindow : public QObject, public forms::FormObserver {
   void updateExtent();
   void applyColor();
   void applyShowing();
+  void applySize();
+  QSize fitGrowth() const;
+  void placeGrown();
+  void scheduleTabOrder();
+  void applyTabOrder();
+  bool pressButtonFor(const QKeyEvent& key);
 
   forms::Form& form_;
   SyncGuard guard_;
@@ -92,6 +107,7 @@ class FormWindow : public QObject, public forms::FormObserver {
   std::optional<unsigned> appliedColor_;
   bool closingFromModel_ = false;
   bool closingByUser_ = false;
+  bool tabOrderPending_ = false;
 };
 
 }  // namespace korvel::qt

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "qt/groupboxbinding.h"
 
 #include <QGroupBox>
@@ -8,6 +10,12 @@ namespace korvel::qt {
 
 GroupBoxBinding::GroupBoxBinding(forms::GroupBox& group, QWidget* parent, SyncGuard& guard)
     : ControlBinding(group, guard), group_(group), box_(new QGroupBox(parent)) {
+  // The caption sits in the frame line, as on the classic group boxes (and
+  // the radio groups), so that the rows inside keep the places the form
+  // gives them below the box's top.
+  box_->setStyleSheet(
+      "QGroupBox { margin-top: 7px; padding-top: 0px; border: 1px solid palette(mid); border-radius: 2px; }"
+      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }");
   setWidget(box_);
 }
 

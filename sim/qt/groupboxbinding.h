@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // GroupBox -> a QGroupBox titled with the caption; it holds the controls
 // whose parentName() names it, placed relative to its top-left corner.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Label -> QLabel: plain text, left-aligned and grown to fit its caption,
 // or centred in its designed width.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The window shown while an external program runs: the command line, the
 // program's output as it arrives, and Cancel.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "qt/qtdialogs.h"
 
 #include <QApplication>
@@ -42,6 +44,11 @@ void QtDialogs::showError(const std::string& text) {
 bool QtDialogs::askRevise(const std::string& text, bool warning) {
   const auto icon = warning ? QMessageBox::Warning : QMessageBox::Critical;
   return Ask(icon, warning ? "Warning" : "Error", text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+         QMessageBox::Yes;
+}
+
+bool QtDialogs::askYesNo(const std::string& caption, const std::string& text) {
+  return Ask(QMessageBox::Question, toQt(caption), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
          QMessageBox::Yes;
 }
 

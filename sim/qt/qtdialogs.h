@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The message boxes and file dialogs as Qt shows them: task-modal, without
 // an owner window.
 #pragma once
@@ -15,6 +17,7 @@ class QtDialogs : public Dialogs {
 
   void showError(const std::string& text) override;
   bool askRevise(const std::string& text, bool warning) override;
+  bool askYesNo(const std::string& caption, const std::string& text) override;
   bool confirmStale(const std::string& text) override;
   SaveAnswer askSave() override;
   void conversionError(const std::string& message) override;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Printing on a QPrinter: choose() shows the print dialog and reports the
 // printer's resolution and printable area; print() replays the laid-out
 // pages. For tests, setPdfOutput() prints to a PDF file without a dialog.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // RadioGroup -> a QGroupBox titled with the caption, holding one
 // QRadioButton per item in columns() columns, filled column by column. A
 // user choice selects in the model and fires OnClick; the focus leaving the

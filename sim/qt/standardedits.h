@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The standard Cut, Copy and Paste actions: they act on the edit box that
 // has the focus and are enabled while it has something to act on.
 #pragma once

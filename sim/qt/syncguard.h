@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Marks the stretches in which the window shows model state in its widgets.
 // Widget signals raised meanwhile are the program's own doing, not user
 // input, so the bindings must not feed them back into the model.

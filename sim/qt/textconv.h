@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The one place where model text (std::string, UTF-8) meets QString.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "qt/toolicons.h"
 
 #include <QPainter>
@@ -194,8 +196,65 @@ QPixmap Draw(const forms::Action& action) {
   return LinedPage();
 }
 
+struct ThemeName {
+  std::string_view action;
+  const char* icon;
+};
+
+// Icon names of the freedesktop naming scheme.
+const ThemeName kThemeNames[] = {
+    {"FileNew", "document-new"},      {"FileOpen", "document-open"},     {"FileSave", "document-save"},
+    {"FileSaveAs", "document-save-as"}, {"FilePrint", "document-print"}, {"FileExit", "application-exit"},
+    {"HelpGenDoc", "help-contents"},  {"HelpAbout", "help-about"},
+};
+
+// A histogram over a base line: the suite's results are distributions.
+QPixmap DrawApplicationIcon(int size) {
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal unit = size / 16.0;
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(235, 240, 250));
+  p.drawRoundedRect(QRectF(0, 0, size, size), 2 * unit, 2 * unit);
+  const int heights[] = {3, 7, 11, 8, 4};
+  p.setPen(QPen(kBlueInk, unit * 0.5));
+  p.setBrush(QColor(70, 120, 210));
+  for (int i = 0; i < 5; ++i)
+    p.drawRect(QRectF(unit * (1.5 + 2.6 * i), unit * (14 - heights[i]), unit * 2.6, unit * heights[i]));
+  p.setPen(QPen(kOutline, unit));
+  p.drawLine(QPointF(unit, unit * 14.5), QPointF(unit * 15, unit * 14.5));
+  return pixmap;
+}
+
 }  // namespace
 
-QIcon ToolIcon(const forms::Action& action) { return QIcon(Draw(action)); }
+const char* ThemeIconName(const forms::Action& action) {
+  switch (action.standard()) {
+    case forms::Action::Standard::Cut: return "edit-cut";
+    case forms::Action::Standard::Copy: return "edit-copy";
+    case forms::Action::Standard::Paste: return "edit-paste";
+    case forms::Action::Standard::None: break;
+  }
+  for (const ThemeName& t : kThemeNames)
+    if (action.name() == t.action) return t.icon;
+  if (std::string_view(action.name()).substr(0, 3) == "Run") return "system-run";
+  return nullptr;
+}
+
+QIcon DrawnIcon(const forms::Action& action) { return QIcon(Draw(action)); }
+
+QIcon ToolIcon(const forms::Action& action) {
+  const QIcon drawn = DrawnIcon(action);
+  const char* name = ThemeIconName(action);
+  return name ? QIcon::fromTheme(QString::fromLatin1(name), drawn) : drawn;
+}
+
+QIcon ApplicationIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 48}) icon.addPixmap(DrawApplicationIcon(size));
+  return icon;
+}
 
 }  // namespace korvel::qt

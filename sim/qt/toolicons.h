@@ -1,5 +1,10 @@
-// The tool bar's icon for an action, chosen by the action's name. Every
-// icon is one small pixmap drawn here, which keeps start-up cheap.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
+// The icons of the actions and of the application. The document, print,
+// run, edit, exit and help actions take the desktop's icon theme's icon by
+// its standard name where the theme has one, and a small pixmap drawn here
+// otherwise; the result actions always keep their own drawn icons, so that
+// each looks different.
 #pragma once
 
 #include <QIcon>
@@ -9,5 +14,12 @@
 namespace korvel::qt {
 
 QIcon ToolIcon(const forms::Action& action);
+// The standard icon name of an action in the desktop's icon theme, or
+// nullptr for the actions that are drawn only.
+const char* ThemeIconName(const forms::Action& action);
+// The drawn icon of an action, the theme's stand-in.
+QIcon DrawnIcon(const forms::Action& action);
+// The icon every window of a front-end carries.
+QIcon ApplicationIcon();
 
 }  // namespace korvel::qt

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "soil/correlation.h"
 
 #include <cstdio>
@@ -202,7 +204,10 @@ void CorrelationGrid::ReadAllEdits() {
 }
 
 bool CorrelationGrid::Read(DataReader& r) {
-  if (ReadCorrelationTable(r, list_, m_)) RefreshCorrelationBoxes();
+  // The entries accepted before a refused one stay in the matrix: the boxes
+  // show them either way, or the next save would read the stale boxes back.
+  ReadCorrelationTable(r, list_, m_);
+  RefreshCorrelationBoxes();
   return !r.stopped();
 }
 

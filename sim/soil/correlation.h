@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Cross-correlations between the soil properties: the matrix, the code words
 // of the table, the table's writer and reader, the grid of boxes on the form,
 // and the check before a run.
@@ -81,8 +83,8 @@ class CorrelationGrid {
   void CorReadExecute(int i, int j);
   // Every off-diagonal box, row by row, enabled or not.
   void ReadAllEdits();
-  // ReadCorrelationTable, then RefreshCorrelationBoxes when the table was
-  // taken. False when the reading has stopped.
+  // ReadCorrelationTable, then RefreshCorrelationBoxes (also after a
+  // refused entry). False when the reading has stopped.
   bool Read(DataReader& r);
 
   // Tops of the caption row (CorHelpButton, CorLabel), the column headings

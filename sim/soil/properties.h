@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The soil properties a front-end describes by distributions: the record of
 // one property, the distribution types, the f(phi) functions, and one table
 // row per property with every text that belongs to it (control prefix, codes,

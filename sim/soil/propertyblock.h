@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // One soil property on the form: its three rows of controls, their handlers,
 // its data-file line (writer and reader) and its part of ReadAllEdits.
 //

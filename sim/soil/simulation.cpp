@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "soil/simulation.h"
 
 #include <cstdio>
@@ -22,6 +24,10 @@ constexpr LineMessages kNsimMessages{
     "Input file ends before number of realizations entry. Using defaults for remainder of data.",
     "Number of realizations not specified in data file. Using default.",
     "Error reading number of realizations. Please check input data file."};
+// The settlement and seepage programs drop the word "entry".
+constexpr LineMessages kNsimMessagesNoEntry{
+    "Input file ends before number of realizations. Using defaults for remainder of data.", kNsimMessages.noValue,
+    kNsimMessages.error};
 constexpr LineMessages kSeedMessages{
     "Input file ends before generator seed entry. Using defaults for remainder of data.",
     "Generator seed not specified in data file. Using default.",
@@ -43,6 +49,7 @@ constexpr const char* kUnknownGreyType =
     "Trying cohesion.";
 
 // Checks before a run.
+constexpr const char* kUnknownVarFncCheck = "%s is an unknown covariance function name. Do you wish to revise it?";
 constexpr const char* kNegativeNsim =
     "You have specified a negative number of realizations. Do you wish to revise this?";
 constexpr const char* kNegativeSeed = "You have specified a negative generator seed. Do you wish to revise this?";
@@ -50,6 +57,8 @@ constexpr const char* kNegativeScale = "You have specified a negative correlatio
 
 constexpr int kLabelLeft = 56, kIndentLeft = 112, kBoxLeft = 232, kLabel2Left = 336, kBox2Left = 472, kUnitsLeft = 570;
 constexpr int kBoxWidth = 90, kListWidth = 105, kLabelHeight = 16, kCheckHeight = 17, kBoxHeight = 21;
+// Three correlation lengths share the row with narrower boxes and labels.
+constexpr int kBox3Width = 70, kLabel3Width = 80, kScale3Step = kBox3Width + 4 + kLabel3Width + 4;
 
 template <std::size_t N>
 void CopyText(char (&field)[N], const char* text) {
@@ -71,19 +80,54 @@ const std::array<const char*, 5>& CovarianceNames(Dimensions dims) {
   return dims == Dimensions::Two ? kNames2D : kNames3D;
 }
 
+namespace {
+constexpr const char* kRealizations = "Number of realizations . . . . . . . . . . . . .  %d\n";
+constexpr const char* kSeed = "Generator seed (0 for random seed) . . . . . . .  %d\n";
+constexpr const char* kCovariance = "Name of covariance function  . . . . . . . . . .  %s\n";
+constexpr const char* kCovarianceBySimulator = "Name of covariance function used by simulator  .  %s\n";
+constexpr const char* kLengths2D = "Correlation length in X [and Y] directions . . .  %f %f\n";
+constexpr const char* kLengths3D = "Correlation length in X, Y, and Z directions . .  %f %f %f\n";
+constexpr const char* kBackground = "Show random field as background [log?] [prop?] .  %c %c %s\n";
+}  // namespace
+
 const SimulationLabels kStwall2dSimLabels{"Display a random field to *.fld (t/f)? . . . . .  %c %d %s\n",
-                                          "Number of realizations . . . . . . . . . . . . .  %d\n",
-                                          "Generator seed (0 for random seed) . . . . . . .  %d\n",
+                                          kRealizations,
+                                          kSeed,
                                           "Scale of fluctuation in X [and Y] directions . .  %g %g\n",
-                                          "Name of covariance function  . . . . . . . . . .  %s\n",
-                                          "Show random field as background [log?] [prop?] .  %c %c %s\n"};
+                                          kCovariance,
+                                          kBackground};
 
 const SimulationLabels kStfoot2dSimLabels{"Display a random field (t/f)?  . . . . . . . . .  %c %d %s\n",
-                                          "Number of realizations . . . . . . . . . . . . .  %d\n",
-                                          "Generator seed (0 for random seed) . . . . . . .  %d\n",
+                                          kRealizations,
+                                          kSeed,
                                           "Correlation length in X [and Y] directions . . .  %g %g\n",
-                                          "Name of covariance function  . . . . . . . . . .  %s\n",
-                                          "Show random field as background [log?] [prop?] .  %c %c %s\n"};
+                                          kCovariance,
+                                          kBackground};
+
+const SimulationLabels kStcol3dSimLabels{nullptr, kRealizations, kSeed, kLengths3D, kCovariance, nullptr};
+const SimulationLabels kStsink2dSimLabels{nullptr, kRealizations, kSeed,
+                                          "Correlation lengths in X [and Y] directions  . .  %f %f\n", kCovariance,
+                                          nullptr};
+const SimulationLabels kStlevee2dSimLabels{nullptr, nullptr, kSeed, kLengths2D, kCovarianceBySimulator, nullptr};
+const SimulationLabels kStseep2dSimLabels{nullptr, kRealizations, kSeed, kLengths2D, kCovarianceBySimulator, nullptr};
+const SimulationLabels kStseep3dSimLabels{nullptr, kRealizations, kSeed, kLengths3D, kCovarianceBySimulator, nullptr};
+
+const SimulationMessages kSimMessages{kNsimMessages, kSeedMessages, kScaleMessages};
+const SimulationMessages kStsink2dSimMessages{kNsimMessagesNoEntry, kSeedMessages, kScaleMessages};
+// A scale line without any number ends the reading.
+const SimulationMessages kStsink3dSimMessages{
+    kNsimMessagesNoEntry, kSeedMessages,
+    LineMessages{"Input file ends before correlation lengths entries. Using defaults for remainder of data.",
+                 "Correlation lengths not specified in input file. Using defaults.",
+                 "Correlation lengths not specified in data file. Using defaults.", true}};
+// A seed line without a value is skipped silently.
+const SimulationMessages kStlevee2dSimMessages{
+    LineMessages{kNsimMessagesNoEntry.eof, "Number of realizations not specified in input file. Using default.",
+                 "Error reading number of realizations from input file. Please check input data file."},
+    LineMessages{"Input file ended before generator seed entry. Using defaults for remainder of data.", nullptr,
+                 "Error reading generator seed from input file. Please check input data file."},
+    LineMessages{kScaleMessages.eof, kScaleMessages.noValue,
+                 "Error reading correlation lengths from data file. Please check input data file."}};
 
 int PlotItemOfWord(const PropertyList& list, const char* word) {
   Property p;
@@ -113,8 +157,14 @@ int PlotItemOfWord(const PropertyList& list, const char* word) {
 }
 
 SimulationBlock::SimulationBlock(FormContext ctx, SimulationSettings& s, const SimulationLabels& labels,
-                                 Dimensions dims, const PropertyList* plotProperties)
-    : ctx_(ctx), s_(s), labels_(labels), names_(CovarianceNames(dims)), plotList_(plotProperties) {
+                                 Dimensions dims, const PropertyList* plotProperties,
+                                 const SimulationMessages& messages)
+    : ctx_(ctx),
+      s_(s),
+      labels_(labels),
+      messages_(messages),
+      names_(CovarianceNames(dims)),
+      plotList_(plotProperties) {
   forms::Form& form = ctx_.form;
   auto label = [&](const char* name, const char* caption, int left, int width) {
     auto& l = form.add<forms::Label>(name);
@@ -148,10 +198,32 @@ SimulationBlock::SimulationBlock(FormContext ctx, SimulationSettings& s, const S
   label("GenSeedLabel", "Generator seed:", kLabelLeft, 170);
   genSeedBox_ = edit("GenSeedBox", kBoxLeft, &SimulationBlock::GenSeedReadExecute);
   label("ScaleLabel", "Correlation lengths:", kLabelLeft, 170);
-  xScaleBox_ = edit("XScaleBox", kBoxLeft, &SimulationBlock::XScaleReadExecute);
-  label("XScaleLabel", "in x-direction", kLabel2Left, 130);
-  yScaleBox_ = edit("YScaleBox", kBox2Left, &SimulationBlock::YScaleReadExecute);
-  label("YScaleLabel", "in y-direction", kUnitsLeft, 100);
+  if (dims == Dimensions::Two) {
+    xScaleBox_ = edit("XScaleBox", kBoxLeft, &SimulationBlock::XScaleReadExecute);
+    label("XScaleLabel", "in x-direction", kLabel2Left, 130);
+    yScaleBox_ = edit("YScaleBox", kBox2Left, &SimulationBlock::YScaleReadExecute);
+    label("YScaleLabel", "in y-direction", kUnitsLeft, 100);
+  } else {
+    // Box, then its label, for x, y and z in turn.
+    struct Length {
+      const char* box;
+      const char* label;
+      const char* caption;
+      forms::Edit** field;
+      void (SimulationBlock::*handler)();
+    };
+    const Length lengths[] = {
+        {"XScaleBox", "XScaleLabel", "in x-direction", &xScaleBox_, &SimulationBlock::XScaleReadExecute},
+        {"YScaleBox", "YScaleLabel", "in y-direction", &yScaleBox_, &SimulationBlock::YScaleReadExecute},
+        {"ZScaleBox", "ZScaleLabel", "in z-direction", &zScaleBox_, &SimulationBlock::ZScaleReadExecute}};
+    int left = kBoxLeft;
+    for (const Length& l : lengths) {
+      *l.field = edit(l.box, left, l.handler);
+      (*l.field)->setSize(kBox3Width, kBoxHeight);
+      label(l.label, l.caption, left + kBox3Width + 4, kLabel3Width);
+      left += kScale3Step;
+    }
+  }
   label("VarFncLabel", "Covariance function:", kLabelLeft, 170);
   varFncBox_ = list("VarFncBox", {names_.begin(), names_.end()}, kBoxLeft, &SimulationBlock::VarFncReadExecute);
 
@@ -187,6 +259,7 @@ void SimulationBlock::ShowRecord() {
   ShowInt(*genSeedBox_, s_.GenSeed);
   ShowReal(*xScaleBox_, s_.XScale);
   ShowReal(*yScaleBox_, s_.YScale);
+  if (threeD()) ShowReal(*zScaleBox_, s_.ZScale);
   selectVarFnc();
   if (!hasPlotLists()) return;
   ShowFlag(*pltFldCheck_, s_.PltFld);
@@ -200,6 +273,9 @@ void SimulationBlock::NsimReadExecute() { ReadIntBox(ctx_, *nsimBox_, s_.Nsim); 
 void SimulationBlock::GenSeedReadExecute() { ReadIntBox(ctx_, *genSeedBox_, s_.GenSeed); }
 void SimulationBlock::XScaleReadExecute() { ReadRealBox(ctx_, *xScaleBox_, s_.XScale); }
 void SimulationBlock::YScaleReadExecute() { ReadRealBox(ctx_, *yScaleBox_, s_.YScale); }
+void SimulationBlock::ZScaleReadExecute() {
+  if (threeD()) ReadRealBox(ctx_, *zScaleBox_, s_.ZScale);
+}
 
 void SimulationBlock::VarFncReadExecute() {
   const std::string text = varFncBox_->text();
@@ -288,12 +364,17 @@ bool SimulationBlock::ReadFieldPlotLine(DataReader& r) {
   return true;
 }
 
-bool SimulationBlock::ReadNsimLine(DataReader& r) { return ReadIntLine(r, kNsimMessages, s_.Nsim, nsimBox_); }
+bool SimulationBlock::ReadNsimLine(DataReader& r) { return ReadIntLine(r, messages_.nsim, s_.Nsim, nsimBox_); }
 
-bool SimulationBlock::ReadGenSeedLine(DataReader& r) { return ReadIntLine(r, kSeedMessages, s_.GenSeed, genSeedBox_); }
+bool SimulationBlock::ReadGenSeedLine(DataReader& r) {
+  return ReadIntLine(r, messages_.seed, s_.GenSeed, genSeedBox_);
+}
 
 bool SimulationBlock::ReadScaleLine(DataReader& r) {
-  return ReadRealPairLine(r, kScaleMessages, s_.XScale, s_.YScale, xScaleBox_, yScaleBox_);
+  if (threeD())
+    return ReadRealTripleLine(r, messages_.scale, s_.XScale, s_.YScale, s_.ZScale,
+                              {xScaleBox_, yScaleBox_, zScaleBox_});
+  return ReadRealPairLine(r, messages_.scale, s_.XScale, s_.YScale, xScaleBox_, yScaleBox_);
 }
 
 bool SimulationBlock::ReadVarFncLine(DataReader& r) {
@@ -339,26 +420,48 @@ bool SimulationBlock::ReadBackgroundLine(DataReader& r) {
   return true;
 }
 
+// A line whose label the program does not take from this block writes
+// nothing here.
 void SimulationBlock::WriteFieldPlotLine(std::string& out) const {
-  appendf(out, labels_.fieldPlot, FlagChar(s_.PltFld), s_.PltFldRealization, s_.PltFldType);
+  if (labels_.fieldPlot) appendf(out, labels_.fieldPlot, FlagChar(s_.PltFld), s_.PltFldRealization, s_.PltFldType);
 }
-void SimulationBlock::WriteNsimLine(std::string& out) const { appendf(out, labels_.realizations, s_.Nsim); }
-void SimulationBlock::WriteGenSeedLine(std::string& out) const { appendf(out, labels_.seed, s_.GenSeed); }
+void SimulationBlock::WriteNsimLine(std::string& out) const {
+  if (labels_.realizations) appendf(out, labels_.realizations, s_.Nsim);
+}
+void SimulationBlock::WriteGenSeedLine(std::string& out) const {
+  if (labels_.seed) appendf(out, labels_.seed, s_.GenSeed);
+}
 void SimulationBlock::WriteScaleLine(std::string& out) const {
-  appendf(out, labels_.lengths, static_cast<double>(s_.XScale), static_cast<double>(s_.YScale));
+  if (!labels_.lengths) return;
+  if (threeD())
+    WriteRealTripleLine(out, labels_.lengths, s_.XScale, s_.YScale, s_.ZScale);
+  else
+    appendf(out, labels_.lengths, static_cast<double>(s_.XScale), static_cast<double>(s_.YScale));
 }
-void SimulationBlock::WriteVarFncLine(std::string& out) const { appendf(out, labels_.covariance, s_.VarFnc); }
+void SimulationBlock::WriteVarFncLine(std::string& out) const {
+  if (labels_.covariance) appendf(out, labels_.covariance, s_.VarFnc);
+}
 void SimulationBlock::WriteBackgroundLine(std::string& out) const {
-  appendf(out, labels_.background, FlagChar(s_.ShowFld), FlagChar(s_.ShowLogFld), s_.GreyFldType);
+  if (labels_.background)
+    appendf(out, labels_.background, FlagChar(s_.ShowFld), FlagChar(s_.ShowLogFld), s_.GreyFldType);
 }
 
-bool SimulationBlock::CheckBeforeRun() {
-  Dialogs& d = ctx_.dialogs;
-  if (s_.Nsim < 0 && d.askRevise(kNegativeNsim, false)) return true;
-  if (s_.GenSeed < 0 && d.askRevise(kNegativeSeed, false)) return true;
+bool SimulationBlock::CheckBeforeRun() { return CheckNsim() || CheckGenSeed() || CheckScale(); }
+
+bool SimulationBlock::CheckNsim() { return s_.Nsim < 0 && ctx_.dialogs.askRevise(kNegativeNsim, false); }
+
+bool SimulationBlock::CheckGenSeed() { return s_.GenSeed < 0 && ctx_.dialogs.askRevise(kNegativeSeed, false); }
+
+bool SimulationBlock::CheckScale() {
   // NaN counts as negative.
-  if (!(s_.XScale >= 0 && s_.YScale >= 0) && d.askRevise(kNegativeScale, false)) return true;
-  return false;
+  const bool negative = !(s_.XScale >= 0 && s_.YScale >= 0 && (!threeD() || s_.ZScale >= 0));
+  return negative && ctx_.dialogs.askRevise(kNegativeScale, false);
+}
+
+bool SimulationBlock::CheckVarFnc() {
+  for (const char* name : names_)
+    if (std::strcmp(s_.VarFnc, name) == 0) return false;
+  return ctx_.dialogs.askRevise(strformat(kUnknownVarFncCheck, s_.VarFnc), true);
 }
 
 void SimulationBlock::PlaceFieldPlotRow(int top) {
@@ -395,6 +498,7 @@ void SimulationBlock::PlaceGenSeedRow(int top) {
 }
 void SimulationBlock::PlaceScaleRow(int top) {
   PlaceLabelAndBoxes(ctx_.form, "ScaleLabel", {"XScaleBox", "YScaleBox"}, {"XScaleLabel", "YScaleLabel"}, top);
+  if (threeD()) PlaceLabelAndBoxes(ctx_.form, "ZScaleLabel", {"ZScaleBox"}, {}, top);
 }
 void SimulationBlock::PlaceVarFncRow(int top) { PlaceLabelAndBoxes(ctx_.form, "VarFncLabel", {"VarFncBox"}, {}, top); }
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The korvel command, run as the built executable in a temporary folder:
 // its output streams, exit statuses and the files it writes.
 #include <fcntl.h>
@@ -12,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "kit/registry.h"
 
 namespace korvel::cli {
 namespace {
@@ -130,7 +134,11 @@ class Korvel : public ::testing::Test {
 TEST_F(Korvel, ProgramsListsTheFrontEnds) {
   Outcome r = Run({"programs"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "gstwall2d\n");
+  // Every registered front-end, one a line, in registration order.
+  std::string ids;
+  for (const kit::FrontEnd* f : kit::FrontEnds()) ids += std::string(f->info.id) + "\n";
+  EXPECT_EQ(r.out.substr(0, 10), "gstwall2d\n");
+  EXPECT_EQ(r.out, ids);
   EXPECT_EQ(r.err, "");
 }
 
@@ -246,6 +254,19 @@ TEST_F(Korvel, SetChangesFieldsAsTheBoxesWould) {
   }));
   expected.insert(expected.begin() + 28, "   c              phi           0.300000");
   EXPECT_EQ(Read(work / "case.dat"), Join(expected));
+}
+
+// A radio group is set by the text of its item (the number of footings),
+// or by a flag for its second item.
+TEST_F(Korvel, SetChoosesARadioGroupItemByItsText) {
+  ASSERT_EQ(Run({"defaults", "gstfoot2d", "foot.dat"}).status, 0);
+  Outcome r = Run({"set", "gstfoot2d", "foot.dat", "NumFoot=2", "FootGap=3"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out + r.err, "");
+  EXPECT_EQ(Lines(Read(work / "foot.dat")).at(10), "Number of footings, width, gap . . . . . . . . .  2 5 3");
+  r = Run({"set", "gstfoot2d", "foot.dat", "NumFoot=3"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("NumFoot: no item '3' (one of: 1, 2; or t or f)"), std::string::npos) << r.err;
 }
 
 TEST_F(Korvel, SetWithABadAssignmentNamesItAndLeavesTheFileAlone) {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -85,10 +87,14 @@ TEST(ValueText, StartsAtColumn49AndNeedsMoreThan49Characters) {
   EXPECT_STREQ(ValueText(full.c_str()), " t");
 }
 
-TEST(BaseNameOf, CutsAtTheFirstDotOfTheWholePath) {
+TEST(BaseNameOf, CutsAtTheFirstDotOfTheFileNameKeepingTheFolder) {
   EXPECT_EQ(BaseNameOf("stwall2d.dat"), "stwall2d");
-  EXPECT_EQ(BaseNameOf("C:\\runs.old\\wall.dat"), "C:\\runs");
-  EXPECT_EQ(BaseNameOf("/home/u/runs.old/wall.dat"), "/home/u/runs");
+  EXPECT_EQ(BaseNameOf("C:\\runs.old\\wall.dat"), "C:\\runs.old\\wall");
+  EXPECT_EQ(BaseNameOf("/home/u/runs.old/wall.dat"), "/home/u/runs.old/wall");
+  EXPECT_EQ(BaseNameOf(".demo/work/stwall2d.dat"), ".demo/work/stwall2d");
+  EXPECT_EQ(BaseNameOf("/home/u/a.b.dat"), "/home/u/a");
+  EXPECT_EQ(BaseNameOf("/home/u/.hidden.dat"), "/home/u/.hidden");
+  EXPECT_EQ(BaseNameOf("/home/u.v/nodot"), "/home/u.v/nodot");
   EXPECT_EQ(BaseNameOf("nodot"), "nodot");
 }
 

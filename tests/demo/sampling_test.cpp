@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "demo/sampling.h"
 
 #include <gtest/gtest.h>
@@ -7,30 +9,9 @@
 #include <vector>
 
 #include "demo/stats.h"
-#include "demo/wallengine.h"
 
 namespace korvel::demo {
 namespace {
-
-TEST(ActiveRankine, ClosedFormValues) {
-  struct Case {
-    double c, phi, gamma, h, ka, reaction;
-  };
-  const double third = 1.0 / 3.0;
-  const Case cases[] = {
-      {0, 30, 18, 3, third, 27.0},                                    // Ka gamma H^2 / 2
-      {5, 30, 18, 3, third, 27.0 - 2 * 5 * std::sqrt(third) * 3},     // less 2 c sqrt(Ka) H
-      {50, 30, 18, 3, third, 0.0},                                    // cohesion takes it all
-      {0, 0, 20, 2, 1.0, 40.0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "c=" << c.c << " phi=" << c.phi);
-    RankineEstimate r = ActiveRankine(c.c, c.phi, c.gamma, c.h);
-    EXPECT_NEAR(r.ka, c.ka, 1e-12);
-    EXPECT_NEAR(r.reaction, c.reaction, 1e-9);
-    EXPECT_NEAR(r.moment, c.reaction * c.h / 3, 1e-9);
-  }
-}
 
 TEST(PropertyValue, TransformsOfAStandardNormal) {
   PropSpec normal{PropKind::Normal, 10, 2};
@@ -106,6 +87,110 @@ TEST(SmoothedField, UnitVarianceAndCorrelationOverTheCorrelationLength) {
 
   SmoothedField white(4, 4, 1.0, 1.0, 0.0, 0.0);
   EXPECT_EQ(white.halfWidthX(), 0);
+}
+
+}  // namespace
+}  // namespace korvel::demo
+
+namespace korvel::demo {
+namespace {
+
+TEST(SmoothedField, ThreeDimensionalWindowSmoothsDownTheLayers) {
+  // Cells 0.1 deep with a 1.0 correlation length down; none across.
+  const Grid g{.nx = 6, .ny = 6, .nz = 40, .dx = 1, .dy = 1, .dz = 0.1, .threeD = true};
+  SmoothedField field(g, 0.0, 0.0, 1.0);
+  EXPECT_EQ(field.halfWidthX(), 0);
+  EXPECT_EQ(field.halfWidthZ(), 5);
+  Rng rng(11);
+  std::vector<double> f;
+  double sum2 = 0, down = 0, across = 0, far = 0;
+  int n = 0;
+  for (int k = 0; k < 100; ++k) {
+    field.generate(rng, f);
+    ASSERT_EQ(f.size(), 6u * 6 * 40);
+    for (int x = 0; x < 5; ++x) {
+      for (int y = 0; y < 6; ++y) {
+        const double v = f[g.cell(x, y, 5)];
+        sum2 += v * v;
+        down += v * f[g.cell(x, y, 7)];    // two layers down
+        across += v * f[g.cell(x + 1, y, 5)];
+        far += v * f[g.cell(x, y, 30)];
+        ++n;
+      }
+    }
+  }
+  EXPECT_NEAR(sum2 / n, 1.0, 0.15);
+  EXPECT_GT(down / n, 0.6);
+  EXPECT_NEAR(across / n, 0.0, 0.15);
+  EXPECT_NEAR(far / n, 0.0, 0.15);
+}
+
+double Correlation(const std::vector<double>& a, const std::vector<double>& b) {
+  Summary sa = Summarize(a), sb = Summarize(b);
+  double s = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) s += (a[i] - sa.mean) * (b[i] - sb.mean);
+  return s / (a.size() - 1) / sa.sd / sb.sd;
+}
+
+TEST(SoilSampler, CorrelatedPropertiesFrictionInDegreesAndFunctionsOfIt) {
+  const Grid g{.nx = 60, .ny = 60};
+  SoilSpec soil;
+  soil.properties = {
+      {"c", "Cohesion", {PropKind::Normal, 10, 2}},
+      {"phi", "Friction angle", {PropKind::Normal, 40, 30}},  // degrees; often outside 0 to 89
+      {"gam", "Unit weight", {PropKind::Lognormal, 20, 4}},
+      {"k0", "k0", {PropKind::FPhi, 0, 0, 1, -1}},             // 1 - sin(phi)
+  };
+  soil.properties[3].dist.fphi = PhiFn::Sin;
+  soil.correlation = {1, 0, 0.8, 0,  //
+                      0, 1, 0, 0,    //
+                      0.8, 0, 1, 0,  //
+                      0, 0, 0, 1};
+  soil.friction = 1;
+  Rng rng(5);
+  std::vector<std::string> warning;
+  SoilSampler sampler(g, soil, 0.0, 0.0, 0.0, rng, warning);
+  EXPECT_TRUE(warning.empty());
+  SoilValues v;
+  for (int realisation = 1; realisation <= 2; ++realisation) {
+    SCOPED_TRACE(realisation);
+    sampler.sample(v);
+    EXPECT_NEAR(Correlation(v[0], v[2]), 0.8, 0.05);
+    EXPECT_NEAR(Correlation(v[0], v[1]), 0.0, 0.08);
+    long atBounds = 0;
+    for (std::size_t c = 0; c < v[1].size(); ++c) {
+      const double phi = v[1][c];
+      ASSERT_GE(phi, 0.0);
+      ASSERT_LE(phi, kMaxFrictionDegrees);
+      if (phi == 0.0 || phi == kMaxFrictionDegrees) ++atBounds;
+      EXPECT_NEAR(v[3][c], 1 - std::sin(phi * std::numbers::pi / 180), 1e-12);
+    }
+    EXPECT_GT(atBounds, 0);
+    EXPECT_EQ(v.clippedFriction, atBounds);  // this realisation's own
+  }
+}
+
+TEST(SoilSampler, TanPhiAndCorrelationsThatAreNotPositiveDefinite) {
+  const Grid g{.nx = 4, .ny = 4};
+  SoilSpec soil;
+  soil.properties = {{"phi", "Friction angle", {PropKind::Deterministic, 1.0}},  // tan(phi) = 1
+                     {"c", "Cohesion", {PropKind::Normal, 10, 2}},
+                     {"gam", "Unit weight", {PropKind::Normal, 20, 2}},
+                     {"e", "Elastic modulus", {PropKind::Normal, 1e5, 1e4}}};
+  soil.friction = 0;
+  soil.tanPhi = true;
+  soil.correlation.assign(16, 0.0);
+  for (auto [i, j] : {std::pair{1, 2}, {1, 3}, {2, 3}}) soil.correlation[i * 4 + j] = soil.correlation[j * 4 + i] = 0.9;
+  soil.correlation[2 * 4 + 3] = soil.correlation[3 * 4 + 2] = -0.9;
+  Rng rng(1);
+  std::vector<std::string> warning;
+  SoilSampler sampler(g, soil, 1.0, 1.0, 0.0, rng, warning);
+  ASSERT_EQ(warning.size(), 2u);
+  EXPECT_EQ(warning[0], "Warning: the soil property correlation matrix is not positive definite;");
+  SoilValues v;
+  sampler.sample(v);
+  for (double phi : v[0]) EXPECT_NEAR(phi, 45.0, 1e-12);
+  EXPECT_EQ(v.clippedFriction, 0);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The built demo programs run as the front-ends run them: in the folder of
 // the data, with the option text split into words.
 #include <gtest/gtest.h>

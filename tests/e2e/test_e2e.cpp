@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // gstwall2d end to end with the real demo tools: Run, the files the engine
 // leaves, the result actions they enable, the summary, the random field, the
 // histogram pipeline and help from the installed texts.
@@ -25,7 +27,7 @@ class EndToEnd : public ::testing::Test {
   std::unique_ptr<stwall2d::TForm1> form;
 
   void SetUp() override {
-    ws.writeSettings(std::string("BINDIR ") + KORVEL_DEMO_TOOL_DIR + "\nHELPDIR " KORVEL_SOURCE_DIR "/help\n" +
+    ws.writeSettings(std::string("BINDIR ") + KORVEL_DEMO_TOOL_DIR + "\nHELPDIR " KORVEL_BINARY_DIR "/help\n" +
                      "GHOSTVIEW /bin/true\n");
     form = std::make_unique<stwall2d::TForm1>(env);
     ASSERT_TRUE(ws.dialogs.take().empty());

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The Qt layer against a toy form: widgets made from the control model,
 // program changes shown at once, user input fed back before the events,
 // menus and tool bar over the actions, the message boxes, the process
@@ -554,6 +556,15 @@ class BindingTest : public QObject {
     QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     answer(QMessageBox::No);
     QCOMPARE(dialogs.askSave(), SaveAnswer::No);
+
+    answer(QMessageBox::No);
+    QVERIFY(!dialogs.askYesNo("Mesh Plot", "Do you wish to use default x- and y- magnifications?"));
+    QCOMPARE(seen.caption, QString("Mesh Plot"));
+    QCOMPARE(seen.icon, QMessageBox::Question);
+    QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    QVERIFY(seen.appModal);
+    answer(QMessageBox::Yes);
+    QVERIFY(dialogs.askYesNo("Mesh Plot", "Do you wish to use default x- and y- magnifications?"));
 
     QApplication::setApplicationDisplayName("GStwall2D");
     answer(QMessageBox::Ok);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The paths users take through gstwall2d's real window: Run with the demo
 // engine and the Qt process runner, Summary, a check answered Yes, the
 // earth-force histogram with sampling on, and File, Print to a PDF.
@@ -15,54 +17,33 @@
 #include "core/mainform.h"
 #include "core/printwin.h"
 #include "core/summarywin.h"
-#include "qt/application.h"
-#include "qt/formwindow.h"
+#include "gui/frontendwindow.h"
 #include "qt/qtprinter.h"
 #include "qt/qtprocessrunner.h"
 #include "stwall2d/gui/Mainform.h"
-#include "stwall2d/gui/wallfile.h"
-#include "support/fakes.h"
 
 namespace fs = std::filesystem;
 using korvel::testing::Workspace;
 
-class Gstwall2dPaths : public QObject {
+class Gstwall2dPaths : public QObject, public korvel::testing::FrontEndWindow {
   Q_OBJECT
 
-  std::unique_ptr<Workspace> ws;
   std::unique_ptr<korvel::qt::QtProcessRunner> runner;
   std::unique_ptr<korvel::qt::QtPrinter> printer;
   std::unique_ptr<korvel::Environment> env;
-  std::unique_ptr<korvel::qt::FrontEndApp> app;
 
-  korvel::stwall2d::TForm1& form() { return static_cast<korvel::stwall2d::TForm1&>(app->form()); }
-  QWidget* main() { return app->mainWindow().window(); }
-  QAction* action(const char* name) { return main()->findChild<QAction*>(name); }
-  void trigger(const char* name) {
-    QAction* a = action(name);
-    QVERIFY2(a && a->isEnabled(), name);
-    a->trigger();
-  }
-  void click(const char* name) { main()->findChild<QCheckBox*>(name)->click(); }
-  void type(const char* name, const QString& text) {
-    auto* box = main()->findChild<QLineEdit*>(name);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    main()->findChild<QLineEdit*>("JobTitleBox")->setFocus();
-  }
+  korvel::stwall2d::TForm1& wall() { return formAs<korvel::stwall2d::TForm1>(); }
+  void type(const char* name, const QString& text) { FrontEndWindow::type(name, text, "JobTitleBox"); }
 
  private slots:
   void init() {
-    ws = std::make_unique<Workspace>();
-    ws->writeSettings(std::string("BINDIR ") + KORVEL_DEMO_TOOL_DIR + "\nHELPDIR " KORVEL_SOURCE_DIR "/help\n" +
+    freshWorkspace();
+    ws->writeSettings(std::string("BINDIR ") + KORVEL_DEMO_TOOL_DIR + "\nHELPDIR " KORVEL_BINARY_DIR "/help\n" +
                       "GHOSTVIEW /bin/true\n");
     runner = std::make_unique<korvel::qt::QtProcessRunner>();
     printer = std::make_unique<korvel::qt::QtPrinter>();
     env = std::make_unique<korvel::Environment>(korvel::Environment{ws->style, ws->dialogs, *runner, *printer});
-    app = std::make_unique<korvel::qt::FrontEndApp>(korvel::Program("gstwall2d"), &korvel::stwall2d::MakeForm, *env);
-    app->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main()));
+    QVERIFY(start("gstwall2d", env.get()));
     QVERIFY(ws->dialogs.take().empty());
   }
   void cleanup() {
@@ -70,7 +51,7 @@ class Gstwall2dPaths : public QObject {
     env.reset();
     printer.reset();
     runner.reset();
-    ws.reset();
+    stop();
   }
 
   void runWithTheDemoEngineThenSummary() {
@@ -83,7 +64,7 @@ class Gstwall2dPaths : public QObject {
     QVERIFY(!action("MenuViewMesh")->isEnabled());
     trigger("MenuViewSummary");
     QVERIFY(ws->dialogs.take().empty());
-    QWidget* summary = app->windowOf(form().summaryWindow())->window();
+    QWidget* summary = app->windowOf(wall().summaryWindow())->window();
     QVERIFY(summary->isVisible());
     auto* memo = summary->findChild<QPlainTextEdit*>("SumMemo");
     QVERIFY(memo->toPlainText().contains("Statistics based on"));
@@ -108,7 +89,7 @@ class Gstwall2dPaths : public QObject {
     trigger("RunStwall2d");
     QVERIFY(ws->dialogs.take().empty());
     trigger("ViewEarthHist");
-    QWidget* hist = app->windowOf(*form().histWindow())->window();
+    QWidget* hist = app->windowOf(*wall().histWindow())->window();
     QVERIFY(hist->isVisible());
     QCOMPARE(hist->findChildren<QRadioButton*>(QRegularExpression("^ShowEarthGroup_")).size(), 4);
     auto* third = hist->findChild<QRadioButton*>("ShowEarthGroup_2");
@@ -124,7 +105,7 @@ class Gstwall2dPaths : public QObject {
     QVERIFY(shown[0].find(" Please save file first.") != std::string::npos);
     trigger("FileSave");
     trigger("FilePrint");
-    QWidget* print = app->windowOf(form().printWindow())->window();
+    QWidget* print = app->windowOf(wall().printWindow())->window();
     QVERIFY(print->isVisible());
     QTest::mouseClick(print->findChild<QWidget*>("PrintButton"), Qt::LeftButton);
     QVERIFY(!print->isVisible());

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "soil/correlation.h"
 
 #include <gtest/gtest.h>
@@ -225,8 +227,8 @@ TEST_F(GridTest, TypedCoefficientSurvivesRefreshes) {
 }
 
 TEST_F(GridTest, ReadAllEditsReadsEveryOffDiagonalBox) {
-  box("CorBox24").setText("0.7");  // disabled, read all the same
-  box("CorBox13").setText("-0.2");
+  box("CorBox24").userType("0.7");  // disabled, read all the same
+  box("CorBox13").userType("-0.2");
   grid->ReadAllEdits();
   EXPECT_EQ(m.at(2, 4), 0.7f);
   EXPECT_EQ(m.at(1, 3), -0.2f);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "soil/propertyblock.h"
 
 #include <gtest/gtest.h>
@@ -343,8 +345,8 @@ TEST_F(FullBlocks, AnImpossibleLocationSelectsNoFunction) {
 TEST_F(FullBlocks, ReadAllEditsReadsOnlyTheCurrentTypesBoxes) {
   get<forms::ComboBox>("CDistBox").userSelect(3);  // bounded
   get<forms::Edit>("CLowerBox").userType("7");
-  get<forms::Edit>("CInterceptBox").setText("99");  // hidden, shares Lower
-  get<forms::Edit>("CMeanBox").setText("4");
+  get<forms::Edit>("CInterceptBox").userType("99");  // hidden, shares Lower
+  get<forms::Edit>("CMeanBox").userType("4");
   block(0).ReadAllEdits();
   EXPECT_EQ(dist(0).Lower, 7);
   EXPECT_EQ(dist(0).Mean, 4);  // hidden Mean is read too
@@ -352,8 +354,8 @@ TEST_F(FullBlocks, ReadAllEditsReadsOnlyTheCurrentTypesBoxes) {
   get<forms::ComboBox>("CDistBox").userSelect(4);  // f(phi)
   get<forms::Edit>("CInterceptBox").userType("5");
   get<forms::ComboBox>("CfphiBox").setItemIndex(2);
-  get<forms::Edit>("CLowerBox").setText("-1");
-  get<forms::Edit>("CLocationBox").setText("8");
+  get<forms::Edit>("CLowerBox").userType("-1");
+  get<forms::Edit>("CLocationBox").userType("8");
   block(0).ReadAllEdits();
   EXPECT_EQ(dist(0).Lower, 5);
   EXPECT_EQ(dist(0).Location, 2);
@@ -362,7 +364,7 @@ TEST_F(FullBlocks, ReadAllEditsReadsOnlyTheCurrentTypesBoxes) {
 TEST_F(ReducedBlocks, ReadAllEditsReadsAllSixBoxes) {
   const std::vector<std::string> names = {"Mean", "SD", "Lower", "Upper", "Location", "Scale"};
   for (std::size_t k = 0; k < names.size(); ++k)
-    get<forms::Edit>("E" + names[k] + "Box").setText(std::to_string(k + 1));
+    get<forms::Edit>("E" + names[k] + "Box").userType(std::to_string(k + 1));
   block(3).ReadAllEdits();
   const PropertyDistribution& d = dist(3);
   EXPECT_EQ((std::array<float, 6>{d.Mean, d.SD, d.Lower, d.Upper, d.Location, d.Scale}),

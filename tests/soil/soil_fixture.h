@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Shared test scaffolding: a form with its context, and data readers over
 // hand-written file texts.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The earth-pressure data file: the default file, round trips, and the
 // reader's messages and stop rules.
 #include <gtest/gtest.h>
@@ -8,13 +10,14 @@
 
 #include "stwall2d/gui/Mainform.h"
 #include "support/fakes.h"
+#include "support/formdriver.h"
 
 namespace korvel::stwall2d {
 namespace {
 
 using testing::Workspace;
 
-std::string Golden() { return korvel::testing::GoldenDefault(); }
+std::string Golden() { return korvel::testing::Golden("gstwall2d"); }
 
 using korvel::testing::Lines;
 
@@ -34,21 +37,14 @@ std::string FirstLines(int n) {
   return Join(lines);
 }
 
-class WallFile : public ::testing::Test {
+class WallFile : public ::testing::Test, public testing::FormDriver<TForm1> {
  protected:
-  Workspace ws;
-  std::unique_ptr<TForm1> form;
-
-  void SetUp() override {
-    form = std::make_unique<TForm1>(ws.env);
-    ws.dialogs.take();  // the settings messages, if any
-  }
   // Opens text as a data file; returns the messages shown while reading.
   std::vector<std::string> Open(const std::string& text, const std::string& name = "in.dat") {
     Workspace::write(ws.dir / name, text);
     ws.dialogs.openAnswers.push_back((ws.dir / name).string());
     form->FileOpenExecute();
-    auto shown = ws.dialogs.take();
+    auto shown = Take();
     EXPECT_EQ(shown.front(), "OpenDialog");
     shown.erase(shown.begin());
     return shown;
@@ -56,17 +52,10 @@ class WallFile : public ::testing::Test {
   std::string SaveAs(const std::string& name) {
     ws.dialogs.saveAsAnswers.push_back((ws.dir / name).string());
     form->FileSaveAsExecute();
-    EXPECT_EQ(ws.dialogs.take(), (std::vector<std::string>{"SaveDialog"}));
+    Expect({"SaveDialog"});
     return Workspace::read(ws.dir / name);
   }
 };
-
-TEST_F(WallFile, SaveWithoutChangeWritesTheDefaultFileInTheCurrentFolder) {
-  form->FileSaveExecute();
-  EXPECT_TRUE(ws.dialogs.take().empty());
-  EXPECT_EQ(Workspace::read(ws.dir / "stwall2d.dat"), Golden());
-  EXPECT_FALSE(form->FormChanged);
-}
 
 TEST_F(WallFile, WriteReadWriteGivesIdenticalBytes) {
   std::string text = Join({

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // The gstwall2d form driven through its controls: the field handler rules,
 // the checks before a run, the sample locations box, the dependent controls,
-// the help topics and the histogram actions.
+// the help title and the histogram actions.
 #include <gtest/gtest.h>
 
 #include "support/text.h"
@@ -15,6 +17,7 @@
 #include "core/histwin.h"
 #include "stwall2d/gui/Mainform.h"
 #include "support/fakes.h"
+#include "support/formdriver.h"
 
 namespace korvel::stwall2d {
 namespace {
@@ -25,27 +28,10 @@ using Shown = std::vector<std::string>;
 
 using korvel::testing::Lines;
 
-class WallForm : public ::testing::Test {
+class WallForm : public ::testing::Test, public testing::FormDriver<TForm1> {
  public:
-  WallForm() { Fresh(); }
-
-  // A new main window, as at start-up.
-  void Fresh() {
-    form = std::make_unique<TForm1>(ws.env);
-    EXPECT_EQ(ws.dialogs.take(), Shown{});
-  }
-  void Type(const std::string& box, const std::string& text) {
-    auto& e = form->get<forms::Edit>(box);
-    e.userType(text);
-    e.fireExit();
-  }
-  void Click(const std::string& box) { form->get<forms::CheckBox>(box).userClick(); }
-  void Execute(const std::string& action) { form->action(action).execute(); }
   bool Enabled(const std::string& control) const { return form->find(control)->enabled(); }
   std::vector<std::string> Written() const { return Lines(Workspace::read(ws.dir / "stwall2d.dat")); }
-
-  Workspace ws;
-  std::unique_ptr<TForm1> form;
 };
 
 // ---- field handler rules
@@ -433,85 +419,7 @@ TEST_F(WallForm, UncheckedSamplingKeepsItsPairsWhichAreStillWrittenAndChecked) {
   EXPECT_EQ(lines.at(33), "Locations of samples: (x,y) index pairs  . . . .  40 5");
 }
 
-// ---- help topics
-
-struct Topic {
-  const char* control;  // a Help button, or an action of the Help menu
-  const char* title;
-  const char* file;
-};
-
-const Topic kTopics[] = {
-    {"EchoDataHelpButton", "Echo Input Data Flag", "HelpEchoData.txt"},
-    {"VerboseHelpButton", "Report Progress Flag", "HelpVerbose.txt"},
-    {"DebugHelpButton", "Debug Flag", "HelpDebug.txt"},
-    {"PltFldHelpButton", "Display Random Field Flag", "HelpPltFld.txt"},
-    {"PltMeshHelpButton", "Display Displaced Mesh Flag", "HelpPltMesh.txt"},
-    {"ShowMeshHelpButton", "Show Mesh on Displaced Mesh Plot Flag", "HelpShowMesh.txt"},
-    {"ShowFldHelpButton", "Show Random Field on Displaced Mesh Plot Flag", "HelpShowFld.txt"},
-    {"PlotWidthHelpButton", "Set Displaced Mesh Plot Width", "HelpPlotWidth.txt"},
-    {"DumpReactHelpButton", "Output Wall Reaction (Soil Force) Samples", "HelpDumpReact.txt"},
-    {"SampHelpButton", "Virtual Soil Sampling", "HelpSamp.txt"},
-    {"SampLocHelpButton", "Virtual Soil Sample Locations", "HelpSampLoc.txt"},
-    {"DumpSampHelpButton", "Output Virtual Soil Samples", "HelpDumpSamp.txt"},
-    {"NumElHelpButton", "Number of Finite Elements", "HelpNumEl.txt"},
-    {"ElSizeHelpButton", "Finite Element Size", "HelpElSize.txt"},
-    {"WallHelpButton", "Wall Depth and Roughness", "HelpWall.txt"},
-    {"ConvergenceHelpButton", "Displacement Increment and Tolerances", "HelpConvergence.txt"},
-    {"MaxitHelpButton", "Maximum Displacement Steps and Iterations", "HelpMaxit.txt"},
-    {"NsimHelpButton", "Number of Realizations", "HelpNsim.txt"},
-    {"GenSeedHelpButton", "Generator Seed", "HelpGenSeed.txt"},
-    {"ScaleHelpButton", "Correlation Lengths", "HelpScale.txt"},
-    {"VarFncHelpButton", "Spatial Covariance Function", "HelpVarFnc.txt"},
-    {"CHelpButton", "Cohesion Distribution Parameters", "HelpCohesion.txt"},
-    {"PhiHelpButton", "Friction Angle Distribution Parameters", "HelpFriction.txt"},
-    {"PsiHelpButton", "Dilation Angle Distribution Parameters", "HelpDilation.txt"},
-    {"EHelpButton", "Elastic Modulus Distribution Parameters", "HelpEMod.txt"},
-    {"VHelpButton", "Poisson's Ratio Distribution Parameters", "HelpPoisson.txt"},
-    {"GamHelpButton", "Unit Weight Distribution Parameters", "HelpUnitWeight.txt"},
-    {"K0HelpButton", "Pressure Coefficient Distribution Parameters", "HelpK0.txt"},
-    {"CorHelpButton", "Soil Property Cross-Correlations", "HelpCorrelation.txt"},
-    {"HelpGenDoc", "STWALL2D Description", "HelpDoc.txt"},
-    {"HelpAbout", "About STWALL2D", "HelpAbout.txt"},
-};
-
-TEST_F(WallForm, EveryHelpTopicOpensItsFileUnderItsTitle) {
-  ASSERT_EQ(std::size(kTopics), 31u);
-  const fs::path folder = ws.dir / "help" / "stwall2d";
-  fs::create_directories(folder);
-  auto open = [&](const Topic& t) {
-    if (auto* a = form->findAction(t.control))
-      a->execute();
-    else
-      form->get<forms::Button>(t.control).fireClick();
-  };
-  auto& help = form->helpWindow();
-  for (const Topic& t : kTopics) {
-    SCOPED_TRACE(t.control);
-    // Missing: the message names the bare file and the settings file; a
-    // window that was showing has been closed.
-    open(t);
-    const Shown shown = ws.dialogs.take();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].rfind(std::string("Error: Help file ") + t.file +
-                                 " not found. Sorry, no help on this issue. Check that the " + ws.style.settingsFile +
-                                 " file points to the root location of the help files (eg ",
-                             0),
-              0u)
-        << shown[0];
-    EXPECT_EQ(shown[0].substr(shown[0].size() - 2), ").");
-    EXPECT_FALSE(help.showing());
-
-    Workspace::write(folder / t.file, std::string("About ") + t.file + "\n\n  indented\n");
-    open(t);
-    EXPECT_EQ(ws.dialogs.take(), Shown{});
-    ASSERT_TRUE(help.showing());
-    EXPECT_EQ(help.caption(), std::string("Help: ") + t.title);
-    EXPECT_EQ(help.HelpMemo.lines(), (Shown{std::string("About ") + t.file, "", "  indented"}));
-    ASSERT_NE(form->HelpTitle, nullptr);
-    EXPECT_STREQ(form->HelpTitle, t.title);
-  }
-}
+// ---- the help title
 
 TEST_F(WallForm, NewForgetsTheHelpTitle) {
   fs::create_directories(ws.dir / "help" / "stwall2d");
@@ -570,6 +478,7 @@ TEST_F(WallForm, HistogramActionsPrepareTheWindowForTheirKind) {
   // New does not reset the kind.
   ws.dialogs.saveAnswers = {SaveAnswer::No};
   Execute("FileNew");
+  Expect({"SavePrompt"});
   EXPECT_EQ(form->HistKind, 1);
 }
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // A scripted Dialogs for tests: records every box shown, in order, and
 // answers from queues the test fills. An unscripted question fails the test.
 #pragma once
@@ -15,19 +17,26 @@ namespace korvel::testing {
 class FakeDialogs : public Dialogs {
  public:
   // Every box in order: "Error: <text>", "Revise(Error): <text>",
-  // "Revise(Warning): <text>", "Stale: <text>", "SavePrompt", "Convert: <text>",
+  // "Revise(Warning): <text>", "Question(<caption>): <text>", "Stale: <text>",
+  // "SavePrompt", "Convert: <text>",
   // "OpenDialog", "SaveDialog", "PrinterSetup".
   std::vector<std::string> shown;
   std::deque<bool> reviseAnswers;  // true = Yes
+  std::deque<bool> yesNoAnswers;   // true = Yes
   std::deque<bool> staleAnswers;   // true = OK
   std::deque<SaveAnswer> saveAnswers;
   std::deque<std::optional<std::string>> openAnswers, saveAsAnswers;
   std::string lastSaveAsName, lastSaveAsFolder;
+  FileDialogSpec lastFileDialog;  // of the last open or save dialog
 
   void showError(const std::string& text) override { shown.push_back("Error: " + text); }
   bool askRevise(const std::string& text, bool warning) override {
     shown.push_back(std::string(warning ? "Revise(Warning): " : "Revise(Error): ") + text);
     return pop(reviseAnswers, "askRevise");
+  }
+  bool askYesNo(const std::string& caption, const std::string& text) override {
+    shown.push_back("Question(" + caption + "): " + text);
+    return pop(yesNoAnswers, "askYesNo");
   }
   bool confirmStale(const std::string& text) override {
     shown.push_back("Stale: " + text);
@@ -38,13 +47,15 @@ class FakeDialogs : public Dialogs {
     return pop(saveAnswers, "askSave");
   }
   void conversionError(const std::string& message) override { shown.push_back("Convert: " + message); }
-  std::optional<std::string> openFileName(const FileDialogSpec&) override {
+  std::optional<std::string> openFileName(const FileDialogSpec& spec) override {
     shown.push_back("OpenDialog");
+    lastFileDialog = spec;
     return pop(openAnswers, "openFileName");
   }
-  std::optional<std::string> saveFileName(const FileDialogSpec&, const std::string& name,
+  std::optional<std::string> saveFileName(const FileDialogSpec& spec, const std::string& name,
                                           const std::string& folder) override {
     shown.push_back("SaveDialog");
+    lastFileDialog = spec;
     lastSaveAsName = name;
     lastSaveAsFolder = folder;
     return pop(saveAsAnswers, "saveFileName");

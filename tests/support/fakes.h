@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Fakes of the process and printer ports, and a test bench that gives a
 // front-end a temporary working folder and settings file.
 #pragma once
@@ -73,6 +75,18 @@ class Workspace {
     std::filesystem::remove_all(dir, ec);
   }
   void writeSettings(const std::string& text) const { std::ofstream(style.settingsFile) << text; }
+  // A program with fixed locations (gstbank) looks for its tools and help
+  // under the install prefix: the prefix becomes the folder "prefix" here,
+  // its help root a link to helpRoot and its tools folder holding an empty
+  // engine.
+  void fixedLocationsPrefix(const std::filesystem::path& helpRoot, const std::string& engine) {
+    const std::filesystem::path prefix = dir / "prefix";
+    std::filesystem::create_directories(prefix / "share" / "korvel");
+    std::filesystem::create_directory_symlink(helpRoot, prefix / "share" / "korvel" / "help");
+    std::filesystem::create_directories(prefix / "libexec" / "korvel");
+    write(prefix / "libexec" / "korvel" / engine, "");
+    style.prefix = env.style.prefix = prefix.string();
+  }
   static std::string read(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), {});

@@ -1,7 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Text helpers shared by the data-file tests.
 #pragma once
 
 #include <fstream>
+#include <initializer_list>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,10 +25,39 @@ inline std::string Join(const std::vector<std::string>& lines) {
   return out;
 }
 
-// The hand-written default gstwall2d data file.
-inline std::string GoldenDefault() {
-  std::ifstream in(KORVEL_SOURCE_DIR "/tests/stwall2d/golden/stwall2d_default.dat", std::ios::binary);
+// The path of a front-end's hand-written default data file.
+inline std::string GoldenPath(const std::string& id) {
+  return std::string(KORVEL_SOURCE_DIR "/tests/golden/") + id + ".dat";
+}
+
+// A front-end's hand-written default data file ("" when there is none).
+inline std::string Golden(const std::string& id) {
+  std::ifstream in(GoldenPath(id), std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), {});
 }
+
+// text with line n (1-based) replaced by line.
+inline std::string WithLine(const std::string& text, int n, const std::string& line) {
+  auto lines = Lines(text);
+  lines.at(static_cast<std::size_t>(n - 1)) = line;
+  return Join(lines);
+}
+
+// text with each of the given lines (1-based) replaced.
+inline std::string WithLines(const std::string& text, std::initializer_list<std::pair<int, std::string>> changes) {
+  auto lines = Lines(text);
+  for (const auto& [n, line] : changes) lines.at(static_cast<std::size_t>(n - 1)) = line;
+  return Join(lines);
+}
+
+// The first n lines of text.
+inline std::string FirstLines(const std::string& text, int n) {
+  auto lines = Lines(text);
+  lines.resize(static_cast<std::size_t>(n));
+  return Join(lines);
+}
+
+// The hand-written default gstwall2d data file.
+inline std::string GoldenDefault() { return Golden("gstwall2d"); }
 
 }  // namespace korvel::testing

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // Saves a picture of the whole screen of the current X display (used by
 // scripts/screenshot.sh under Xvfb).
 #include <QGuiApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // A toolkit-free model of the form controls. Program code reads and changes
 // control state here; the toolkit layer observes the model and draws it, and
 // feeds user input back into it before firing the control's events.
@@ -6,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,12 @@ class Form;
 enum class Kind { Edit, CheckBox, ComboBox, RadioGroup, Label, Button, Memo, Panel, GroupBox };
 
 using Handler = std::function<void()>;
+
+// The window edges a control keeps its distance to when the window is
+// resized. Left and right together stretch it; neither keeps it centred in
+// the room it had; likewise top and bottom.
+enum Anchor : unsigned { AnchorLeft = 1, AnchorTop = 2, AnchorRight = 4, AnchorBottom = 8 };
+inline constexpr unsigned kAnchorTopLeft = AnchorLeft | AnchorTop;
 
 class Control {
  public:
@@ -39,6 +48,7 @@ class Control {
   bool tabStop() const { return tabStop_; }
   // The container the control sits in: the form (empty) or a group box.
   const std::string& parentName() const { return parent_; }
+  unsigned anchors() const { return anchors_; }
 
   void setCaption(const std::string& caption);
   void setHint(const std::string& hint);
@@ -50,6 +60,7 @@ class Control {
   void setEnabled(bool enabled);
   void setTabStop(bool tabStop);
   void setParentName(const std::string& parent) { parent_ = parent; }
+  void setAnchors(unsigned anchors);
   // Shown, enabled and in the tab order together, or none of them.
   void setShown(bool shown);
 
@@ -69,12 +80,17 @@ class Control {
   std::string name_, caption_, hint_, parent_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true, enabled_ = true, tabStop_ = true;
+  unsigned anchors_ = kAnchorTopLeft;
 };
 
 class Edit : public Control {
  public:
   Edit(Form& form, std::string name) : Control(form, Kind::Edit, std::move(name)) {}
   const std::string& text() const { return text_; }
+  // Whether the box still shows exactly the text the program last gave it
+  // (typing it back counts too): its field then keeps the stored value,
+  // which that text may only round.
+  bool showsProgramText() const { return programText_ && *programText_ == text_; }
   bool modified() const { return modified_; }
   bool readOnly() const { return readOnly_; }
   // Program change: shown at once, clears the modified mark.
@@ -86,6 +102,7 @@ class Edit : public Control {
 
  private:
   std::string text_;
+  std::optional<std::string> programText_;
   bool modified_ = false, readOnly_ = false;
 };
 
@@ -147,11 +164,15 @@ class Label : public Control {
 class Button : public Control {
  public:
   Button(Form& form, std::string name) : Control(form, Kind::Button, std::move(name)) {}
+  // Enter presses the default button of its window, Escape the cancel
+  // button.
   bool isDefault() const { return default_; }
+  bool isCancel() const { return cancel_; }
   void setDefault(bool d) { default_ = d; }
+  void setCancel(bool c) { cancel_ = c; }
 
  private:
-  bool default_ = false;
+  bool default_ = false, cancel_ = false;
 };
 
 class Memo : public Control {
@@ -162,6 +183,10 @@ class Memo : public Control {
   const std::string& fontName() const { return fontName_; }
   int fontSize() const { return fontSize_; }
   bool scrollBar() const { return scrollBar_; }
+  // The toolkit makes the memo (and its window by as much) large enough to
+  // show the whole text in the font it really uses, up to what the screen
+  // holds; a taller text scrolls. The model's size is then the least size.
+  bool fitsText() const { return fitsText_; }
   unsigned color() const { return color_; }
   void clear();
   void addLine(const std::string& line);
@@ -169,13 +194,14 @@ class Memo : public Control {
   void setReadOnly(bool readOnly);
   void setFont(const std::string& name, int size);
   void setScrollBar(bool scrollBar);
+  void setFitsText(bool fits);
   void setColor(unsigned rgb);
   // User editing: replaces the lines without notifying the toolkit.
   void userEdit(std::vector<std::string> lines) { lines_ = std::move(lines); }
 
  private:
   std::vector<std::string> lines_;
-  bool readOnly_ = false, scrollBar_ = false;
+  bool readOnly_ = false, scrollBar_ = false, fitsText_ = false;
   std::string fontName_ = "Courier New";
   int fontSize_ = 8;
   unsigned color_ = 0xFFFFFF;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 // A window of the control model: its controls and actions by name, its menus
 // and tool bar, its caption, size and visibility.
 #pragma once

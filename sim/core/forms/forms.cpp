@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
 #include "core/forms/form.h"
 
 namespace korvel::forms {
@@ -54,6 +56,11 @@ void Control::setTabStop(bool tabStop) {
   tabStop_ = tabStop;
   notify();
 }
+void Control::setAnchors(unsigned anchors) {
+  if (anchors_ == anchors) return;
+  anchors_ = anchors;
+  notify();
+}
 void Control::setShown(bool shown) {
   visible_ = shown;
   enabled_ = shown;
@@ -63,6 +70,7 @@ void Control::setShown(bool shown) {
 
 void Edit::setText(const std::string& text) {
   modified_ = false;
+  programText_ = text;
   if (text_ == text) return;
   text_ = text;
   notify();
@@ -141,6 +149,10 @@ void Memo::setFont(const std::string& name, int size) {
 }
 void Memo::setScrollBar(bool scrollBar) {
   scrollBar_ = scrollBar;
+  notify();
+}
+void Memo::setFitsText(bool fits) {
+  fitsText_ = fits;
   notify();
 }
 void Memo::setColor(unsigned rgb) {

@@ -1,19 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
+//
 // gstwall2d: the earth-pressure front-end's main window. Its record
 // WallParams, its rows, its data file and its checks before a run; the
-// document life cycle comes from TForm1Base.
+// document life cycle comes from TForm1Base, the rows from the kit.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "core/histwin.h"
-#include "core/mainform.h"
-#include "soil/correlation.h"
-#include "soil/propertyblock.h"
-#include "soil/simulation.h"
+#include "kit/form.h"
 
 namespace korvel::stwall2d {
 
@@ -37,66 +35,50 @@ struct WallParams {
   float DispInc = -0.00001f, PlastTol = 0.001f, BearTol = 0.001f;
   int32_t Maxst = 50, Maxit = 300;
   // cohesion, friction angle, dilation angle, elastic modulus, Poisson's
-  // ratio, unit weight, earth pressure coefficient
-  std::array<soil::PropertyDistribution, kNumProperties> Props{};
+  // ratio, unit weight, earth pressure coefficient: type, mean, SD,
+  // lower/a, upper/b, location, scale
+  std::array<soil::PropertyDistribution, kNumProperties> Props{{
+      {"deterministic", 0, 0, 0, 0, 0, 1},
+      {"lognormal", 0.57735f, 0.173205f, 20, 40, 0, 1},
+      {"deterministic", 0, 0, 0, 0, 0, 1},
+      {"deterministic", 100000, 0, 50000, 300000, 0, 1},
+      {"deterministic", 0.3f, 0, 0.2f, 0.4f, 0, 1},
+      {"lognormal", 20, 6, 15, 25, 0, 1},
+      {"f(phi)", 0, 0, 1, -1, 0, 1},
+  }};
   uint8_t TanPhi = 1;
-  soil::SimulationSettings Sim;
+  soil::SimulationSettings Sim{.VarFnc = "dlavx2"};
 };
 
 // The defaults setdefaults gives the record.
 WallParams DefaultWallParams();
 
-class TForm1 : public TForm1Base {
+class TForm1 : public kit::Form {
  public:
   explicit TForm1(Environment& env);
   ~TForm1() override;
 
   WallParams params;
-  soil::CorrelationMatrix correlations{kNumProperties};
 
   int32_t NsimValue() const override { return params.Sim.Nsim; }
-
-  // Handlers of this program.
-  void PltMeshReadExecute();
-  void ShowMeshReadExecute();
-  void PlotWidthReadExecute();
-  void DumpReactReadExecute();
-  void SampReadExecute();
-  void SampLocReadExecute();
-  void DumpSampReadExecute();
-  void WallRoughnessReadExecute();
-
-  soil::PropertyBlock& block(int i) { return *blocks_[static_cast<std::size_t>(i)]; }
-  soil::SimulationBlock& simulation() { return *sim_; }
-  soil::CorrelationGrid& grid() { return *grid_; }
-
   bool CheckBeforeRun() override;
+
+  // The sample locations box, read when left.
+  void SampLocReadExecute();
 
  protected:
   void SetRecordDefaults() override;
   void ReadProgramLines(DataReader& r) override;
   void WriteProgramLines(std::string& out) override;
-  void ReadProgramEdits() override;
-  void LayoutRows() override;
   void UpdateDependentControls() override;
   const HistKindSpec* HistKindSpecFor(int kind) const override;
 
  private:
-  void BuildRows();
-  void ShowRecord();
-  void ShowDispInc();
-  void EnableSampleControls();
   void ReadSampleLocations(const char* text, bool fromFile, DataReader* r);
-  bool ReadMeshPlotLine(DataReader& r);
-  bool ReadWallLine(DataReader& r);
-  bool ReadToleranceLine(DataReader& r);
-  bool ReadStepsLine(DataReader& r);
+  bool ReadLines(DataReader& r);
   bool ReadTailLines(DataReader& r);
   bool CheckSamples();
 
-  std::vector<std::unique_ptr<soil::PropertyBlock>> blocks_;
-  std::unique_ptr<soil::SimulationBlock> sim_;
-  std::unique_ptr<soil::CorrelationGrid> grid_;
   mutable HistKindSpec histSpec_;
 };
 

@@ -1,0 +1,75 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KORVEL developers
+#
+# Registers a front-end. Called from the program folder's CMakeLists.txt:
+#
+#   korvel_frontend(gstwall2d ENGINE stwall2d TITLE GStwall2D HISTOGRAM barwall2d
+#                   HELP head simulation mesh)
+#
+# builds the form library <id>_form from gui/*.cpp (no Qt; the command-line
+# companion and the demo engine link it too), the executable <id> with a
+# generated main, the help folder (help/<engine> with the shared topic groups
+# named by HELP, see KorvelHelp.cmake), the demo engine of demo/ when there
+# is one, and adds the program to the list the
+# registry is made of. The form library must define the program's entry with
+# KORVEL_FRONTEND. GUI names another source folder than gui/ (gstbank:
+# gui_min); HELP_AT_ROOT puts the help topics into the help root; HELP_DIR
+# names another folder of own topics than help/<engine> (two programs of one
+# engine); LIBS are libraries the form library links (code that two programs
+# of one engine share).
+function(korvel_frontend id)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "HELP_AT_ROOT" "ENGINE;TITLE;HISTOGRAM;GUI;HELP_DIR" "HELP;LIBS")
+  if(NOT ARG_GUI)
+    set(ARG_GUI gui)
+  endif()
+  if(NOT ARG_HELP_DIR)
+    set(ARG_HELP_DIR ${PROJECT_SOURCE_DIR}/help/${ARG_ENGINE})
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_GUI}/*.cpp)
+  add_library(${id}_form STATIC ${sources})
+  target_link_libraries(${id}_form PUBLIC korvel_kit ${ARG_LIBS})
+  set_property(GLOBAL APPEND PROPERTY KORVEL_FRONTENDS ${id})
+  if(KORVEL_GUI)
+    set(KORVEL_FRONTEND_ID ${id})
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/frontend_main.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/${id}.cpp @ONLY)
+    add_executable(${id} ${CMAKE_CURRENT_BINARY_DIR}/${id}.cpp)
+    target_link_libraries(${id} PRIVATE ${id}_form korvel_qt)
+    install(TARGETS ${id} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+  set(help_args ENGINE ${ARG_ENGINE} TITLE ${ARG_TITLE} DIR ${ARG_HELP_DIR})
+  if(ARG_HISTOGRAM)
+    list(APPEND help_args HISTOGRAM ${ARG_HISTOGRAM})
+  endif()
+  if(ARG_HELP)
+    list(APPEND help_args SHARED ${ARG_HELP})
+  endif()
+  if(ARG_HELP_AT_ROOT)
+    list(APPEND help_args AT_HELP_ROOT)
+  endif()
+  korvel_help(${help_args})
+  # The demo engine and histogram program (see cmake/KorvelDemo.cmake),
+  # once for a folder that registers two programs of one engine.
+  get_property(demo_added DIRECTORY PROPERTY KORVEL_DEMO_ADDED)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/demo/CMakeLists.txt AND NOT demo_added)
+    set_property(DIRECTORY PROPERTY KORVEL_DEMO_ADDED TRUE)
+    add_subdirectory(${CMAKE_CURRENT_SOURCE_DIR}/demo)
+  endif()
+endfunction()
+
+# The registry: one library listing every registered front-end. Called once,
+# after every program folder has been added.
+function(korvel_write_registry)
+  get_property(ids GLOBAL PROPERTY KORVEL_FRONTENDS)
+  set(KORVEL_REGISTRY_DECLARATIONS "")
+  set(KORVEL_REGISTRY_ENTRIES "")
+  set(forms "")
+  foreach(id IN LISTS ids)
+    string(APPEND KORVEL_REGISTRY_DECLARATIONS "KORVEL_DECLARE_FRONTEND(${id})\n")
+    string(APPEND KORVEL_REGISTRY_ENTRIES "      &registry::${id}(),\n")
+    list(APPEND forms ${id}_form)
+  endforeach()
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/registry.cpp.in ${PROJECT_BINARY_DIR}/registry/registry.cpp @ONLY)
+  add_library(korvel_registry STATIC ${PROJECT_BINARY_DIR}/registry/registry.cpp)
+  target_link_libraries(korvel_registry PUBLIC korvel_kit ${forms})
+  set_property(GLOBAL PROPERTY KORVEL_FRONTEND_IDS ${ids})
+endfunction()

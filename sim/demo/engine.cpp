@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
+#include "demo/engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+
+#include "core/dataline.h"
+#include "demo/formats.h"
+#include "demo/postscript.h"
+
+namespace korvel::demo {
+
+namespace {
+
+constexpr std::size_t kMaxLine = 511;  // statistics-file lines
+
+// Running mean, standard deviation and range (Welford).
+struct RunningStats {
+  long n = 0;
+  double mean = 0, m2 = 0, min = 0, max = 0;
+  void add(double x) {
+    ++n;
+    double d = x - mean;
+    mean += d / n;
+    m2 += d * (x - mean);
+    min = n == 1 ? x : std::min(min, x);
+    max = n == 1 ? x : std::max(max, x);
+  }
+  double sd() const { return n > 1 ? std::sqrt(m2 / (n - 1)) : 0.0; }
+};
+
+// The statistics file, assembled in order and written at the end.
+class StatsText {
+ public:
+  explicit StatsText(const EngineName& engine) {
+    appendf(text_, "KORVEL demo engine %s\n", engine.name);
+    appendf(text_, "%s for trying out the front-ends; not a finite-element analysis.\n\n", engine.model);
+  }
+  void line(std::string text) {
+    if (text.size() > kMaxLine) text.resize(kMaxLine);
+    for (char& c : text)
+      if (c == '\n' || c == '\r') c = ' ';
+    text_ += text;
+    text_ += '\n';
+  }
+  void blank() { text_ += '\n'; }
+  // A report block: its lines, then the empty line that ends it.
+  void block(const Block& lines) {
+    for (const auto& l : lines) line(l);
+    blank();
+  }
+  bool write(const std::string& path) const { return WriteTextFile(path, text_); }
+
+ private:
+  std::string text_;
+};
+
+int32_t ClockSeed() {
+  auto ticks = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  ticks ^= ticks >> 31;
+  return static_cast<int32_t>(1 + ticks % 2147483646u);
+}
+
+// Why the grid, scales or soil cannot be run, one line each.
+void InputErrors(const EngineInput& in, Block& e) {
+  const Grid& g = in.grid;
+  if (g.nx < 1 || g.ny < 1 || g.nz < 1)
+    e.push_back(strformat("Error: the mesh needs at least one element each way (%s given).", g.countsText().c_str()));
+  else if (g.cells() > kMaxCells)
+    e.push_back(strformat("Error: %s elements are more than the demo engine takes (%lld).", g.countsText().c_str(),
+                          static_cast<long long>(kMaxCells)));
+  auto positive = [](double v) { return v > 0 && std::isfinite(v); };
+  if (!positive(g.dx) || !positive(g.dy) || (g.threeD && !positive(g.dz)))
+    e.push_back("Error: element sizes must be positive.");
+  if (!(in.xScale >= 0) || !(in.yScale >= 0) || (g.threeD && !(in.zScale >= 0)))
+    e.push_back("Error: correlation lengths must not be negative.");
+  for (const SoilProperty& prop : in.soil.properties) {
+    const PropSpec& p = prop.dist;
+    if ((p.kind == PropKind::Normal || p.kind == PropKind::Lognormal) && !(p.sd >= 0))
+      e.push_back("Error: " + prop.name + " has a negative standard deviation.");
+    if (p.kind == PropKind::Lognormal && p.sd > 0 && !(p.mean > 0))
+      e.push_back("Error: a lognormal " + prop.name + " needs a positive mean.");
+    if (p.kind == PropKind::Bounded && !(p.upper >= p.lower))
+      e.push_back("Error: the upper bound of " + prop.name + " is below its lower bound.");
+  }
+}
+
+std::string FormatStatsRow(const std::string& name, const RunningStats& s) {
+  return strformat("%-34s %14.6e %14.6e %14.6e %14.6e", name.c_str(), s.mean, s.sd(), s.min, s.max);
+}
+
+// A realisation number the run reaches, or a warning that it does not.
+bool Reached(bool on, int realisation, int nsim, const std::string& what, const std::string& extension,
+             std::vector<Block>& warnings) {
+  const bool reached = on && realisation >= 1 && realisation <= nsim;
+  if (on && !reached && nsim > 0)
+    warnings.push_back({strformat("Warning: realization %d of the %s was not simulated; no %s file.", realisation,
+                                  what.c_str(), extension.c_str())});
+  return reached;
+}
+
+std::string FieldTitle(const EngineInput& in, int realisation) {
+  std::string plane;
+  if (in.grid.threeD)
+    plane = strformat(", plane across %c at element %d", "xyz"[static_cast<int>(in.field.axis)],
+                      std::clamp(in.field.layer, 1, in.grid.count(in.field.axis)));
+  return strformat("%s, realization %d%s (KORVEL demo engine)", in.jobTitle.c_str(), realisation, plane.c_str());
+}
+
+std::string SmoothingText(const Grid& grid, const SmoothedField& f) {
+  return grid.threeD ? strformat("Debug: smoothing window half-widths %d x %d x %d cells", f.halfWidthX(),
+                                 f.halfWidthY(), f.halfWidthZ())
+                     : strformat("Debug: smoothing window half-widths %d x %d cells", f.halfWidthX(), f.halfWidthY());
+}
+
+}  // namespace
+
+void Results::row(int file, std::span<const double> values) {
+  if (std::FILE* f = files_[static_cast<std::size_t>(file)]) WriteSampleRow(f, values);
+}
+
+void Results::debug(std::string line) {
+  if (debug_) debug_->push_back(std::move(line));
+}
+
+// One run of the engine, from the checked input to the written statistics.
+class EngineRun {
+ public:
+  EngineRun(const EngineName& engine, const EngineInput& in, Model& model, const std::string& baseName,
+            std::FILE* progress)
+      : engine_(engine), in_(in), model_(model), baseName_(baseName), progress_(progress), stt_(engine) {}
+
+  int run();
+
+ private:
+  void say(const std::string& text) {
+    if (in_.verbose && progress_) {
+      std::fprintf(progress_, "%s\n", text.c_str());
+      std::fflush(progress_);
+    }
+  }
+  void echo();
+  bool fail(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", engine_.name, message.c_str());
+    return false;
+  }
+  void removeStaleOutputs(const std::vector<SampleFile>& files, const std::vector<PictureFile>& pictures);
+  void openSampleFiles(const std::vector<SampleFile>& files, int nsim, std::vector<Block>& warnings);
+  void writeField(const SoilValues& soil, int realisation);
+  void writeStatistics(int nsim, const std::vector<std::string>& names, const std::vector<RunningStats>& stats);
+
+  const EngineName& engine_;
+  const EngineInput& in_;
+  Model& model_;
+  const std::string& baseName_;
+  std::FILE* progress_;
+  StatsText stt_;
+  Results results_;
+};
+
+void EngineRun::echo() {
+  stt_.line("Input data as read:");
+  const std::string& text = in_.echoText;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    stt_.line("  " + text.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  stt_.blank();
+}
+
+void EngineRun::removeStaleOutputs(const std::vector<SampleFile>& files, const std::vector<PictureFile>& pictures) {
+  std::vector<std::string> extensions = {".fld"};
+  for (const auto& f : files) extensions.push_back(f.extension);
+  for (const auto& p : pictures) extensions.push_back(p.extension);
+  for (const auto& ext : extensions) {
+    std::error_code ec;
+    std::filesystem::remove(baseName_ + ext, ec);
+  }
+}
+
+void EngineRun::openSampleFiles(const std::vector<SampleFile>& files, int nsim, std::vector<Block>& warnings) {
+  bool failed = false;
+  for (const auto& f : files) {
+    std::FILE* file = f.on && nsim > 0 ? std::fopen((baseName_ + f.extension).c_str(), "w") : nullptr;
+    if (f.on && nsim > 0 && !file) failed = true;
+    results_.files_.push_back(file);
+  }
+  if (failed) warnings.push_back({"Warning: a sample file could not be written."});
+}
+
+void EngineRun::writeField(const SoilValues& soil, int realisation) {
+  const FieldPlot& plot = in_.field;
+  Field f = PlaneOf(in_.grid, soil[plot.property], plot.axis, plot.layer);
+  f.title = FieldTitle(in_, realisation);
+  f.property = in_.soil.properties[static_cast<std::size_t>(plot.property)].code;
+  WriteField(baseName_ + ".fld", f);
+}
+
+int EngineRun::run() {
+  const std::string sttPath = baseName_ + ".stt";
+  say(strformat("%s (KORVEL demo engine): closed-form estimate, not a finite-element analysis", engine_.name));
+  if (in_.echoData) echo();
+
+  Block errors;
+  InputErrors(in_, errors);
+  model_.checkInput(in_, errors);
+  if (!errors.empty()) {
+    errors.push_back("The demo engine stopped without results.");
+    stt_.block(errors);
+    if (!stt_.write(sttPath)) fail("cannot write " + sttPath);
+    for (const auto& e : errors) fail(e);
+    return 1;
+  }
+
+  std::vector<Block> warnings;
+  if (!in_.readerMessages.empty()) {
+    Block b{"Warning: the data file reader reported:"};
+    for (const auto& m : in_.readerMessages) b.push_back("  " + m);
+    b.push_back("  The values it could not read keep their defaults.");
+    warnings.push_back(b);
+  }
+  const int nsim = std::max(0, in_.nsim);
+  if (nsim == 0)
+    warnings.push_back({strformat("Warning: the number of realizations is %d; nothing was simulated.", in_.nsim)});
+  model_.prepare(in_, warnings);
+  const std::vector<std::string> names = model_.quantities();
+  const std::vector<SampleFile> files = model_.sampleFiles();
+  const std::vector<PictureFile> pictures = model_.pictures();
+  // Outputs of an earlier run must not pass for this run's.
+  removeStaleOutputs(files, pictures);
+
+  const bool fieldWanted = Reached(in_.field.on, in_.field.realisation, nsim, "random field plot", ".fld", warnings);
+  std::vector<bool> pictureWanted;
+  for (const PictureFile& p : pictures) {
+    bool wanted = Reached(p.on, p.realisation, nsim, p.what, p.extension, warnings);
+    if (wanted && in_.grid.cells() > kMaxPictureCells) {
+      warnings.push_back({strformat("Warning: %s elements are too many to plot; no %s file.",
+                                    in_.grid.countsText().c_str(), p.extension.c_str())});
+      wanted = false;
+    }
+    pictureWanted.push_back(wanted);
+  }
+
+  const int32_t seed = in_.seed > 0 ? in_.seed : ClockSeed();
+  Rng rng(static_cast<uint32_t>(seed));
+  Block setupWarning;
+  SoilSampler sampler(in_.grid, in_.soil, in_.xScale, in_.yScale, in_.zScale, rng, setupWarning);
+  if (!setupWarning.empty()) warnings.push_back(setupWarning);
+  openSampleFiles(files, nsim, warnings);
+
+  std::vector<RunningStats> stats(names.size());
+  results_.values_.assign(names.size(), 0.0);
+  Block debug;
+  if (in_.debug) results_.debug_ = &debug;
+  long clipped = 0;
+  SoilValues soil;
+  say(strformat("Initial generator seed = %d; %d realizations", seed, nsim));
+  for (int r = 1; r <= nsim; ++r) {
+    sampler.sample(soil);
+    clipped += soil.clippedFriction;
+    if (r == 1) results_.debug(SmoothingText(in_.grid, sampler.field()));
+    const Realisation realisation{r, soil};
+    model_.realise(realisation, results_);
+    for (std::size_t q = 0; q < names.size(); ++q) stats[q].add(results_.values_[q]);
+    if (fieldWanted && r == in_.field.realisation) writeField(soil, r);
+    for (std::size_t p = 0; p < pictures.size(); ++p)
+      if (pictureWanted[p] && r == pictures[p].realisation)
+        WriteTextFile(baseName_ + pictures[p].extension, model_.picture(static_cast<int>(p), realisation));
+    if (nsim >= 10 && r % (nsim / 10) == 0) say(strformat("realization %d of %d", r, nsim));
+  }
+  for (std::FILE* f : results_.files_)
+    if (f) std::fclose(f);
+  if (clipped > 0)
+    warnings.push_back({strformat("Warning: %ld sampled friction angles fell outside 0 to %g degrees and were clipped.",
+                                  clipped, kMaxFrictionDegrees)});
+
+  for (const Block& w : warnings) stt_.block(w);
+  if (!debug.empty()) stt_.block(debug);
+  stt_.line(strformat("Initial generator seed = %d", seed));
+  stt_.blank();
+  writeStatistics(nsim, names, stats);
+  if (!stt_.write(sttPath)) {
+    fail("cannot write " + sttPath);
+    return 1;
+  }
+  say("done");
+  return 0;
+}
+
+void EngineRun::writeStatistics(int nsim, const std::vector<std::string>& names,
+                                const std::vector<RunningStats>& stats) {
+  stt_.line(strformat("Statistics based on %d realizations", nsim));
+  stt_.blank();
+  if (nsim > 0) {
+    stt_.line(strformat("%-34s %14s %14s %14s %14s", "Quantity", "Mean", "Std dev", "Minimum", "Maximum"));
+    for (std::size_t q = 0; q < names.size(); ++q) stt_.line(FormatStatsRow(names[q], stats[q]));
+    stt_.blank();
+    for (const auto& l : model_.closingLines()) stt_.line(l);
+  }
+  stt_.line("These are closed-form demo estimates, not finite-element results.");
+}
+
+int RunEngine(const EngineName& engine, const EngineInput& input, Model& model, const std::string& baseName,
+              std::FILE* progress) {
+  return EngineRun(engine, input, model, baseName, progress).run();
+}
+
+bool WriteErrorStatistics(const EngineName& engine, const std::string& baseName, const Block& lines) {
+  StatsText stt(engine);
+  stt.block(lines);
+  return stt.write(baseName + ".stt");
+}
+
+}  // namespace korvel::demo

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
+// The frame of every demo engine. A program's demo engine is a Model: a
+// closed-form estimate per realisation and the columns it writes. The frame
+// does the rest: it checks the input, samples the soil, writes the sample
+// files, the random field (.fld) and the model's pictures, and the
+// statistics file (.stt) with its banner, echo of the input, Warning and
+// Error blocks, seed line, "Statistics based on" line and statistics table.
+// Its numbers are NOT finite-element results (see README.md).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "demo/grid.h"
+#include "demo/sampling.h"
+
+namespace korvel::demo {
+
+// Lines of one report block of the statistics file; an empty line ends it.
+using Block = std::vector<std::string>;
+
+// Which realisation's random field goes to the .fld file; of a 3D grid the
+// plane across `axis` through element layer `layer` (1-based).
+struct FieldPlot {
+  bool on = false;
+  int realisation = 1;
+  int property = 0;  // index in the soil
+  Axis axis = Axis::X;
+  int layer = 1;
+};
+
+// The shading of a mesh picture: a property's values, in log when asked and
+// all are positive.
+struct Background {
+  bool on = true, log = true;
+  int property = 0;  // index in the soil
+};
+
+// What the frame needs from the data file. The program fills what its data
+// file has; the head (title, echo, progress, debug, reader messages) is
+// filled by EngineMain.
+struct EngineInput {
+  std::string jobTitle;
+  bool echoData = true, verbose = true, debug = false;
+  std::string echoText;                     // the input as read, for the echo
+  std::vector<std::string> readerMessages;  // reader remarks that did not stop the reading
+  Grid grid;
+  SoilSpec soil;
+  int nsim = 1000;
+  int32_t seed = 0;  // 0 or below: from the clock
+  double xScale = 1.0, yScale = 1.0, zScale = 1.0;
+  FieldPlot field;
+  Background background;
+};
+
+// A sample file: one record a line, columns of numbers (formats.h).
+struct SampleFile {
+  std::string extension;             // ".cap"
+  bool on = false;                   // the data file asks for it
+  std::vector<std::string> columns;  // what each column holds, in order
+};
+
+// A PostScript picture of one realisation.
+struct PictureFile {
+  std::string extension;  // ".dis"
+  std::string what;       // "displaced mesh plot", in warnings
+  bool on = false;
+  int realisation = 1;
+};
+
+// One realisation's soil, for the model.
+struct Realisation {
+  int number;  // from 1
+  const SoilValues& soil;
+};
+
+// What the model reports of one realisation.
+class Results {
+ public:
+  // Value of the statistics row `quantity` (index in Model::quantities()).
+  void set(int quantity, double value) { values_[static_cast<std::size_t>(quantity)] = value; }
+  // Appends a record to sample file `file` (index in Model::sampleFiles());
+  // nothing when that file is not written.
+  void row(int file, std::span<const double> values);
+  void row(int file, std::initializer_list<double> values) { row(file, std::span(values.begin(), values.size())); }
+  // A Debug line for the statistics file (kept only when the input asks for
+  // debug output).
+  void debug(std::string line);
+
+ private:
+  friend class EngineRun;
+  std::vector<double> values_;
+  std::vector<std::FILE*> files_;
+  Block* debug_ = nullptr;
+};
+
+// A program's closed-form model. The frame calls checkInput, then (when the
+// input can be run) prepare, quantities, sampleFiles and pictures, then for
+// each realisation realise and, for a picture's realisation, picture, and at
+// the end closingLines.
+class Model {
+ public:
+  virtual ~Model() = default;
+  // "Error: ..." lines for input the model cannot run (the grid, scales and
+  // soil are checked by the frame).
+  virtual void checkInput(const EngineInput&, Block&) const {}
+  // Before the first realisation: one Warning block for each input the
+  // model adjusts.
+  virtual void prepare(const EngineInput&, std::vector<Block>&) {}
+  // The rows of the statistics table, in order.
+  virtual std::vector<std::string> quantities() const = 0;
+  virtual std::vector<SampleFile> sampleFiles() const { return {}; }
+  virtual std::vector<PictureFile> pictures() const { return {}; }
+  virtual void realise(const Realisation& r, Results& out) = 0;
+  // The PostScript text of picture `index` (in pictures()) of realisation r,
+  // called after realise(r).
+  virtual std::string picture(int /*index*/, const Realisation&) { return {}; }
+  // Lines after the statistics table, when realisations ran.
+  virtual Block closingLines() const { return {}; }
+};
+
+// The engine's name and what its model is, for the banner.
+struct EngineName {
+  const char* name;   // "stwall2d"
+  const char* model;  // "Closed-form Rankine estimate"
+};
+
+// Grids larger than this are refused, and pictures of more cells than
+// kMaxPictureCells are left out with a warning.
+inline constexpr int64_t kMaxCells = 1000000;
+inline constexpr int64_t kMaxPictureCells = 250000;
+
+// Runs the engine and writes baseName + ".stt" and the outputs the input
+// asks for; outputs of an earlier run that this one does not write are
+// removed. Progress lines go to progress when input.verbose. Returns the
+// exit status: 0 after a complete run, 1 when the input cannot be run (the
+// .stt then holds an Error report).
+int RunEngine(const EngineName& engine, const EngineInput& input, Model& model, const std::string& baseName,
+              std::FILE* progress);
+
+// A statistics file holding only an Error report, for input that could not
+// be read. False when it cannot be written.
+bool WriteErrorStatistics(const EngineName& engine, const std::string& baseName, const Block& lines);
+
+}  // namespace korvel::demo

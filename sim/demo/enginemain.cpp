@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
+#include "demo/enginemain.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/dataline.h"
+#include "core/mainform.h"
+
+namespace korvel::demo {
+
+int EngineMain(int argc, char** argv, const EngineName& engine, const Headless::Factory& makeForm,
+               const ModelFactory& makeModel) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s DATAFILE\n", engine.name);
+    return 2;
+  }
+  const std::string path = argv[1];
+  const std::string baseName = BaseNameOf(path);
+
+  Headless reader(makeForm, /*readSettings=*/false);
+  reader.Load(path);
+  TForm1Base& form = *reader.form;
+  if (!form.ReadStopMessage.empty()) {
+    std::fprintf(stderr, "%s: %s\n", engine.name, form.ReadStopMessage.c_str());
+    const Block report = {"Error: the data file " + path + " could not be read:", "  " + form.ReadStopMessage,
+                          "The demo engine stopped without results."};
+    if (!WriteErrorStatistics(engine, baseName, report))
+      std::fprintf(stderr, "%s: cannot write %s.stt\n", engine.name, baseName.c_str());
+    return 1;
+  }
+
+  EngineInput input;
+  input.jobTitle = form.JobTitle;
+  input.echoData = form.EchoData;
+  input.verbose = form.Verbose;
+  input.debug = form.Debug;
+  input.echoText = form.DataFileText();
+  input.readerMessages = reader.dialogs.messages;
+  std::unique_ptr<Model> model = makeModel(form, input);
+  return RunEngine(engine, input, *model, baseName, stdout);
+}
+
+}  // namespace korvel::demo

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
+// stsink2d: the demo settlement engine (see sim/demo/README.md). Reads the
+// data file with gstsink2d's own reader and runs the settlement model on a
+// sampled log-elastic modulus field.
+#include <cmath>
+#include <memory>
+
+#include "demo/enginemain.h"
+#include "kit/registry.h"
+#include "stsink2d/demo/sinkmodel.h"
+#include "stsink2d/gui/Mainform.h"
+
+KORVEL_DECLARE_FRONTEND(gstsink2d)
+
+namespace {
+
+using namespace korvel;
+
+// A correlation length no mesh reaches: the smoothing window then spans the
+// whole mesh and the field is nearly uniform.
+constexpr double kUniformScale = 1e30;
+
+// The log-elastic modulus as a normal property whose exponential has the
+// given mean and standard deviation (deterministic without a spread).
+demo::SoilProperty LogModulus(double mean, double sd) {
+  demo::PropSpec d;
+  if (mean > 0 && sd > 0) {
+    const double variance = std::log(1 + (sd / mean) * (sd / mean));
+    d.kind = demo::PropKind::Normal;
+    d.mean = std::log(mean) - variance / 2;
+    d.sd = std::sqrt(variance);
+  } else {
+    d.kind = demo::PropKind::Deterministic;
+    d.mean = mean > 0 ? std::log(mean) : 0;
+    d.sd = sd;
+  }
+  return {"lnE", "log-elastic modulus", d};
+}
+
+std::unique_ptr<demo::Model> SinkOf(TForm1Base& base, demo::EngineInput& in) {
+  auto& form = static_cast<stsink2d::TForm1&>(base);  // the gstsink2d entry makes this form
+  const stsink2d::SinkParams& p = form.params;
+  in.grid = {.nx = p.Nxe, .ny = p.Nye, .dx = p.XDimen, .dy = p.YDimen};
+  in.soil.properties = {LogModulus(p.EModMean, p.EModSD)};
+  in.nsim = p.Sim.Nsim;
+  in.seed = p.Sim.GenSeed;
+  in.xScale = p.UniformFld ? kUniformScale : p.Sim.XScale;
+  in.yScale = p.UniformFld ? kUniformScale : p.Sim.YScale;
+  in.field = {.on = p.PltFld != 0, .realisation = 1, .property = 0};
+  in.background = {.on = false, .log = false, .property = 0};
+
+  stsink2d::SinkSetup s;
+  s.poisson = p.Poisson;
+  s.modulusMean = p.EModMean;
+  for (int k = 0; k < p.NumRGD && k < kit::kMaxLoads; ++k)
+    s.footings.push_back({p.Footings[k].Left, p.Footings[k].Right, p.Footings[k].Load});
+  for (int k = 0; k < p.NumUDL && k < kit::kMaxLoads; ++k)
+    s.distributed.push_back({p.UDLs[k].Left, p.UDLs[k].Right, p.UDLs[k].Load});
+  for (int k = 0; k < p.NumLLD && k < kit::kMaxLoads; ++k) s.lines.push_back({p.LLDs[k].Node, p.LLDs[k].Load});
+  for (int k = 0; k < p.NumSetNodes && k < kit::kMaxListNodes; ++k) s.setNodes.push_back(p.SetNodes[k]);
+  for (int k = 0; k < p.NumDifPairs && k < kit::kMaxListNodes; ++k)
+    s.difPairs.emplace_back(p.DifNodePairs[k].Left, p.DifNodePairs[k].Right);
+  s.outputSettle = p.OutputSettle;
+  s.outputBlock = p.OutputBlock;
+  s.outputAve = p.OutputAve;
+  s.pltMesh = p.PltMesh;
+  s.showLogMod = p.ShowLogMod;
+  s.showDimen = p.ShowDimen;
+  s.showTitles = p.ShowTitles;
+  s.xMag = p.XMag;
+  s.yMag = p.YMag;
+  s.plotWidth = p.PlotWidth;
+  return std::make_unique<stsink2d::SinkModel>(std::move(s));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const kit::FrontEnd& gstsink2d = registry::gstsink2d();
+  const demo::EngineName engine{gstsink2d.info.engine, "Closed-form elastic strip settlements"};
+  return demo::EngineMain(argc, argv, engine, gstsink2d.make, SinkOf);
+}

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
+//
+// A registered front-end in its real Qt window on the offscreen platform,
+// for QtTest classes: started on the scripted ports of a Workspace (or on
+// ports of the test's own), driven by action and control names.
+//
+//   class WallWindow : public QObject, public korvel::testing::FrontEndWindow {
+//     Q_OBJECT
+//    private slots:
+//     void init() { freshWorkspace(); }
+//     void cleanup() { stop(); }
+//     void save() {
+//       QVERIFY(start("gstwall2d"));
+//       trigger("FileSave");
+//       ...
+//     }
+//   };
+#pragma once
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWidget>
+#include <QtTest>
+#include <memory>
+#include <string>
+
+#include "core/mainform.h"
+#include "kit/registry.h"
+#include "qt/application.h"
+#include "qt/formwindow.h"
+#include "support/fakes.h"
+
+namespace korvel::testing {
+
+class FrontEndWindow {
+ public:
+  // A new working folder with its settings file; the window starts on its
+  // ports unless start is given others.
+  void freshWorkspace() { ws = std::make_unique<Workspace>(); }
+
+  // Starts the registered front-end id and shows its main window; false
+  // when it is not registered or its window does not show.
+  //   QVERIFY(start("gstwall2d"));
+  bool start(const std::string& id, Environment* env = nullptr) {
+    const kit::FrontEnd* entry = kit::FindFrontEnd(id);
+    if (!entry) {
+      qWarning("not a registered front-end: %s", id.c_str());
+      return false;
+    }
+    if (!ws) freshWorkspace();
+    app = std::make_unique<qt::FrontEndApp>(entry->info, entry->make, env ? *env : ws->env);
+    app->show();
+    return QTest::qWaitForWindowExposed(window());
+  }
+  // Closes the windows and removes the working folder.
+  void stop() {
+    app.reset();
+    ws.reset();
+  }
+
+  TForm1Base& form() { return app->form(); }
+  template <class F>
+  F& formAs() {
+    return static_cast<F&>(app->form());
+  }
+  QWidget* window() { return app->mainWindow().window(); }
+  QAction* action(const char* name) { return window()->findChild<QAction*>(name); }
+  template <class W = QWidget>
+  W* widget(const char* name) {
+    return window()->findChild<W*>(name);
+  }
+  QLineEdit* box(const char* name) { return widget<QLineEdit>(name); }
+
+  // Triggers an action, which must be there and enabled.
+  void trigger(const char* name) {
+    QAction* a = action(name);
+    QVERIFY2(a, name);
+    QVERIFY2(a->isEnabled(), name);
+    a->trigger();
+  }
+  // Replaces a box's text by typing, then moves the focus to next.
+  void type(const char* name, const QString& text, const char* next) {
+    QLineEdit* b = box(name);
+    QVERIFY2(b, name);
+    b->setFocus();
+    b->selectAll();
+    QTest::keyClicks(b, text);
+    QWidget* to = widget(next);
+    QVERIFY2(to, next);
+    to->setFocus();
+  }
+  void click(const char* name) {
+    auto* button = widget<QAbstractButton>(name);
+    QVERIFY2(button, name);
+    button->click();
+  }
+  // Builds the widgets of every shown control: those below the first
+  // screenful are built at the first scroll.
+  void buildAllControls() { app->mainWindow().scrollBox()->verticalScrollBar()->setValue(1); }
+
+  std::unique_ptr<Workspace> ws;
+  std::unique_ptr<qt::FrontEndApp> app;
+};
+
+}  // namespace korvel::testing

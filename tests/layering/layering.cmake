@@ -1,0 +1,100 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The KORVEL developers
+#
+# The include rules between the layers of sim/:
+#
+# - sim/core, sim/soil and sim/kit include no Qt header (<Q...>, <Qt.../...>, or the Qt layer
+#   "qt/...") and nothing of a program folder (sim/st*/);
+# - a program folder sim/stX/ includes nothing of another program folder sim/stY/.
+#
+#   cmake -DROOT=<source folder> -P layering.cmake
+#       names every include that breaks a rule and fails when there is one;
+#   cmake -DSELFTEST=<scratch folder> -P layering.cmake
+#       writes a small tree with one include of each kind into the scratch folder and fails
+#       unless exactly the breaking ones are named.
+cmake_minimum_required(VERSION 3.25)
+
+set(_qt_include "^(Q[A-Za-z0-9_]*|Qt[A-Za-z0-9_]*/.*|qt/.*)$")
+
+# Sets out to the rule breaches under root/sim, one "file: includes <path>: reason" each.
+function(korvel_layering_breaches root out)
+  file(GLOB program_dirs LIST_DIRECTORIES true RELATIVE "${root}/sim" "${root}/sim/st*")
+  list(SORT program_dirs)
+  set(programs "")
+  foreach(dir IN LISTS program_dirs)
+    if(IS_DIRECTORY "${root}/sim/${dir}")
+      list(APPEND programs "${dir}")
+    endif()
+  endforeach()
+
+  set(breaches "")
+  foreach(layer IN ITEMS core soil kit ${programs})
+    file(GLOB_RECURSE sources LIST_DIRECTORIES false RELATIVE "${root}"
+         "${root}/sim/${layer}/*.h" "${root}/sim/${layer}/*.hpp" "${root}/sim/${layer}/*.cpp"
+         "${root}/sim/${layer}/*.cc" "${root}/sim/${layer}/*.in")
+    list(SORT sources)
+    foreach(source IN LISTS sources)
+      file(STRINGS "${root}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+      foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" path "${line}")
+        string(REGEX MATCH "^[^/]*" first "${path}")
+        set(reason "")
+        if(layer IN_LIST programs)
+          if(first IN_LIST programs AND NOT first STREQUAL layer)
+            set(reason "a program folder includes another program's folder")
+          endif()
+        elseif(path MATCHES "${_qt_include}")
+          set(reason "${layer} must not include Qt")
+        elseif(first IN_LIST programs AND path MATCHES "/")
+          set(reason "${layer} must not include a program folder")
+        endif()
+        if(reason)
+          list(APPEND breaches "${source}: includes ${path}: ${reason}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  set(${out} "${breaches}" PARENT_SCOPE)
+endfunction()
+
+function(_korvel_layering_write root file text)
+  file(WRITE "${root}/${file}" "${text}\n")
+endfunction()
+
+if(DEFINED SELFTEST)
+  set(root "${SELFTEST}/layering-selftest")
+  file(REMOVE_RECURSE "${root}")
+  _korvel_layering_write("${root}" sim/core/good.h "#include <vector>\n#include \"core/forms/form.h\"\n#include \"soil/properties.h\"")
+  _korvel_layering_write("${root}" sim/core/widget.cpp "#include <QWidget>\n// #include <QLabel> in a comment")
+  _korvel_layering_write("${root}" sim/core/forms/deep.h "  #  include \"stwall2d/gui/Mainform.h\"")
+  _korvel_layering_write("${root}" sim/soil/qtcore.h "#include <QtCore/QString>")
+  _korvel_layering_write("${root}" sim/kit/layer.h "#include \"qt/formwindow.h\"\n#include \"kit/rows.h\"")
+  _korvel_layering_write("${root}" sim/kit/program.cpp "#include \"stfoot2d/gui/Mainform.h\"")
+  _korvel_layering_write("${root}" sim/stwall2d/gui/own.cpp "#include \"stwall2d/gui/Mainform.h\"\n#include \"kit/form.h\"")
+  _korvel_layering_write("${root}" sim/stwall2d/demo/other.cpp "#include <stfoot2d/gui/Mainform.h>")
+  _korvel_layering_write("${root}" sim/stfoot2d/gui/Mainform.h "#include \"core/mainform.h\"")
+  _korvel_layering_write("${root}" sim/qt/window.cpp "#include <QWidget>\n#include \"stwall2d/gui/Mainform.h\"")
+  korvel_layering_breaches("${root}" found)
+  set(expected
+      "sim/core/forms/deep.h: includes stwall2d/gui/Mainform.h: core must not include a program folder"
+      "sim/core/widget.cpp: includes QWidget: core must not include Qt"
+      "sim/soil/qtcore.h: includes QtCore/QString: soil must not include Qt"
+      "sim/kit/layer.h: includes qt/formwindow.h: kit must not include Qt"
+      "sim/kit/program.cpp: includes stfoot2d/gui/Mainform.h: kit must not include a program folder"
+      "sim/stwall2d/demo/other.cpp: includes stfoot2d/gui/Mainform.h: a program folder includes another program's folder")
+  file(REMOVE_RECURSE "${root}")
+  if(NOT found STREQUAL expected)
+    string(REPLACE ";" "\n  " found "${found}")
+    string(REPLACE ";" "\n  " expected "${expected}")
+    message(FATAL_ERROR "layering self-test: expected\n  ${expected}\nfound\n  ${found}")
+  endif()
+elseif(DEFINED ROOT)
+  korvel_layering_breaches("${ROOT}" found)
+  if(found)
+    list(LENGTH found n)
+    string(REPLACE ";" "\n  " found "${found}")
+    message(FATAL_ERROR "${n} include(s) across the layers:\n  ${found}")
+  endif()
+else()
+  message(FATAL_ERROR "usage: cmake -DROOT=<source folder> -P layering.cmake | -DSELFTEST=<scratch> -P ...")
+endif()
