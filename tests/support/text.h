@@ -44,7 +44,7 @@ inline std::string WithLine(const std::string& text, int n, const std::string& l
 }
 
 // text with each of the given lines (1-based) replaced.
-inline std::string WithLines(const std::string& text, std::initializer_list<std::pair<int, std::string>> changes) {
+inline std::string WithLines(const std::string& text, const std::vector<std::pair<int, std::string>>& changes) {
   auto lines = Lines(text);
   for (const auto& [n, line] : changes) lines.at(static_cast<std::size_t>(n - 1)) = line;
   return Join(lines);
@@ -55,6 +55,12 @@ inline std::string FirstLines(const std::string& text, int n) {
   auto lines = Lines(text);
   lines.resize(static_cast<std::size_t>(n));
   return Join(lines);
+}
+
+// Line n (1-based) of text with its values replaced: the label and its two
+// blanks, then values.
+inline std::string Valued(const std::string& text, int n, const std::string& values) {
+  return Lines(text).at(static_cast<std::size_t>(n - 1)).substr(0, 50) + values;
 }
 
 // The hand-written default gstwall2d data file.

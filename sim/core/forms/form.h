@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/forms/controls.h"
@@ -71,6 +72,7 @@ class Form {
     if (find(name)) throw std::logic_error("duplicate control " + name);
     auto control = std::make_unique<T>(*this, name);
     T& ref = *control;
+    index_.emplace(name, &ref);
     controls_.push_back(std::move(control));
     return ref;
   }
@@ -123,6 +125,8 @@ class Form {
   unsigned color_ = 0xF0F0F0;
   bool showing_ = false, scrolling_ = false;
   std::vector<std::unique_ptr<Control>> controls_;
+  // Controls by name: handlers and readers look them up all the time.
+  std::unordered_map<std::string, Control*> index_;
   std::vector<std::unique_ptr<Action>> actions_;
   std::vector<Menu> menus_;
   std::vector<std::string> toolBar_;

@@ -181,10 +181,8 @@ void Action::setEnabled(bool enabled) {
 }
 
 Control* Form::find(const std::string& name) const {
-  for (const auto& c : controls_) {
-    if (c->name() == name) return c.get();
-  }
-  return nullptr;
+  auto it = index_.find(name);
+  return it == index_.end() ? nullptr : it->second;
 }
 
 Action& Form::addAction(const std::string& name, const std::string& caption, const std::string& hint,

@@ -9,7 +9,7 @@
 #include "demo/enginemain.h"
 #include "demo/soiltables.h"
 #include "kit/registry.h"
-#include "stseep2d/demo/seepmodel.h"
+#include "demo/seepmodel.h"
 #include "stseep2d/gui/Mainform.h"
 
 KORVEL_DECLARE_FRONTEND(gstseep2d)
@@ -39,7 +39,7 @@ std::unique_ptr<demo::Model> SeepOf(TForm1Base& base, demo::EngineInput& in) {
   in.soil.properties = {LogConductivity(p.CondMean, p.CondSD)};
   demo::TakeSimulation(p.Sim, nullptr, in);
   in.field = {.on = p.PltFld != 0, .realisation = 1, .property = 0};
-  return std::make_unique<stseep2d::SeepModel>(stseep2d::SeepSetup{.walls = walls,
+  return std::make_unique<demo::SeepModel>(demo::SeepSetup{.walls = walls,
                                                                    .nx1 = p.Nxe,
                                                                    .nx2 = p.Nx2,
                                                                    .nx3 = p.Nx3,

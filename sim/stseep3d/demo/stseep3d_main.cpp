@@ -10,7 +10,7 @@
 #include "demo/enginemain.h"
 #include "demo/soiltables.h"
 #include "kit/registry.h"
-#include "stseep3d/demo/seepmodel.h"
+#include "demo/seepmodel.h"
 #include "stseep3d/gui/Mainform.h"
 
 KORVEL_DECLARE_FRONTEND(gstseep3d)
@@ -39,7 +39,7 @@ std::unique_ptr<demo::Model> SeepOf(TForm1Base& base, demo::EngineInput& in) {
   in.grid = {.nx = nx, .ny = p.Nye, .nz = p.Nze, .dx = p.XDimen, .dy = p.YDimen, .dz = p.ZDimen, .threeD = true};
   in.soil.properties = {LogConductivity(p.CondMean, p.CondSD)};
   demo::TakeSimulation(p.Sim, nullptr, in);
-  return std::make_unique<stseep3d::SeepModel>(stseep3d::SeepSetup{.walls = walls,
+  return std::make_unique<demo::SeepModel>(demo::SeepSetup{.walls = walls,
                                                                    .nx1 = p.Nxe,
                                                                    .nx2 = p.Nx2,
                                                                    .nx3 = p.Nx3,

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KORVEL developers
 //
-// The demo model of stseep3d (the plane model of stseep2d times the depth in
-// z, kept beside it because program folders do not share): Darcy flow under walls along a path lengthened
+// The demo model of stseep2d and stseep3d (the 3D block is the plane model
+// times its depth in z): Darcy flow under walls along a path lengthened
 // by twice each wall's depth. A DEMO estimate, never to be taken for
 // finite-element results.
 //
@@ -19,7 +19,7 @@
 
 #include "demo/engine.h"
 
-namespace korvel::stseep3d {
+namespace korvel::demo {
 
 struct SeepSetup {
   int walls = 0;
@@ -56,4 +56,4 @@ class SeepModel : public demo::Model {
   const demo::EngineInput* in_ = nullptr;
 };
 
-}  // namespace korvel::stseep3d
+}  // namespace korvel::demo

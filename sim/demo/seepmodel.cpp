@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KORVEL developers
-#include "stseep2d/demo/seepmodel.h"
+#include "demo/seepmodel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "core/dataline.h"
 #include "demo/postscript.h"
 
-namespace korvel::stseep2d {
+namespace korvel::demo {
 
 namespace {
 constexpr double kUnitWeightWater = 9.81;  // kN/m^3
@@ -140,4 +140,4 @@ std::string SeepModel::picture(int, const demo::Realisation& r) {
   return page.finish();
 }
 
-}  // namespace korvel::stseep2d
+}  // namespace korvel::demo

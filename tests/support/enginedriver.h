@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
+//
+// A front-end driven through its controls in a working folder whose tools
+// folder holds its engine (without it the seepage programs say so at
+// start-up), with Open and Save as the tests use them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/formdriver.h"
+#include "support/text.h"
+
+namespace korvel::testing {
+
+template <class Form>
+class EngineDriver : public FormDriver<Form> {
+ public:
+  explicit EngineDriver(std::string engine)
+      : FormDriver<Form>([](Environment& env) { return std::make_unique<Form>(env); },
+                         [engine](Workspace& ws) {
+                           std::filesystem::create_directories(ws.dir / "bin");
+                           Workspace::write(ws.dir / "bin" / engine, "");
+                         }) {}
+
+  bool Enabled(const char* control) const { return this->form->find(control)->enabled(); }
+  bool Checked(const char* box) const { return this->form->template get<forms::CheckBox>(box).checked(); }
+  std::string Text(const char* box) const { return this->form->template get<forms::Edit>(box).text(); }
+  int Item(const char* list) const { return this->form->template get<forms::ItemList>(list).itemIndex(); }
+
+  // Opens text as a data file; returns the messages shown while reading.
+  Shown Open(const std::string& text) {
+    Workspace::write(this->ws.dir / "in.dat", text);
+    this->ws.dialogs.openAnswers.push_back((this->ws.dir / "in.dat").string());
+    this->Execute("FileOpen");
+    Shown shown = this->Take();
+    EXPECT_EQ(shown.at(0), "OpenDialog");
+    shown.erase(shown.begin());
+    return shown;
+  }
+  // Saves and returns the lines written.
+  std::vector<std::string> Saved() {
+    this->Execute("FileSave");
+    return Lines(Workspace::read(this->form->DataFileName));
+  }
+};
+
+}  // namespace korvel::testing
