@@ -4,21 +4,23 @@
 # Registers a front-end. Called from the program folder's CMakeLists.txt:
 #
 #   korvel_frontend(gstwall2d ENGINE stwall2d TITLE GStwall2D HISTOGRAM barwall2d
-#                   HELP head simulation mesh)
+#                   HELP head simulation mesh
+#                   COMMENT "Active earth pressure on a retaining wall in soil with random properties")
 #
 # builds the form library <id>_form from gui/*.cpp (no Qt; the command-line
 # companion and the demo engine link it too), the executable <id> with a
 # generated main, the help folder (help/<engine> with the shared topic groups
 # named by HELP, see KorvelHelp.cmake), the demo engine of demo/ when there
-# is one, and adds the program to the list the
-# registry is made of. The form library must define the program's entry with
-# KORVEL_FRONTEND. GUI names another source folder than gui/ (gstbank:
+# is one, the desktop entry (COMMENT: what the program analyses, in plain
+# words) and icon packaging/icons/<id>.svg (see KorvelInstall.cmake), and adds
+# the program to the list the registry is made of. The form library must
+# define the program's entry with KORVEL_FRONTEND. GUI names another source folder than gui/ (gstbank:
 # gui_min); HELP_AT_ROOT puts the help topics into the help root; HELP_DIR
 # names another folder of own topics than help/<engine> (two programs of one
 # engine); LIBS are libraries the form library links (code that two programs
 # of one engine share).
 function(korvel_frontend id)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "HELP_AT_ROOT" "ENGINE;TITLE;HISTOGRAM;GUI;HELP_DIR" "HELP;LIBS")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "HELP_AT_ROOT" "ENGINE;TITLE;HISTOGRAM;GUI;HELP_DIR;COMMENT" "HELP;LIBS")
   if(NOT ARG_GUI)
     set(ARG_GUI gui)
   endif()
@@ -35,6 +37,7 @@ function(korvel_frontend id)
     add_executable(${id} ${CMAKE_CURRENT_BINARY_DIR}/${id}.cpp)
     target_link_libraries(${id} PRIVATE ${id}_form korvel_qt)
     install(TARGETS ${id} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    korvel_desktop_entry(${id} TITLE ${ARG_TITLE} COMMENT "${ARG_COMMENT}")
   endif()
   set(help_args ENGINE ${ARG_ENGINE} TITLE ${ARG_TITLE} DIR ${ARG_HELP_DIR})
   if(ARG_HISTOGRAM)

@@ -26,8 +26,10 @@
 // read, as Open resets it; the reset check above makes sure that nothing of
 // one read survives into the next. (The reduced frame sets its defaults only
 // once; its programs get a new form per read.) A read costs a reset, the
-// reading and two writes, so each input is read as few times as its texts
-// differ: see LLVMFuzzerTestOneInput.
+// reading and two writes, so a text is read once: what it gave is kept for
+// the texts of the same input and, in a bounded cache, for later inputs,
+// since most mutations are written back as a text an earlier input already
+// gave (the defaults, a file that stopped at the same line).
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -35,9 +37,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "core/headless.h"
 #include "core/mainform.h"
@@ -157,26 +159,44 @@ void ExpectStable(const std::string& second, const std::string& third, const cha
   if (WithoutTitleCRs(third) != WithoutTitleCRs(second)) Fail(what, second, third);
 }
 
+
+// What the texts read lately gave, in two generations: when the newer one
+// is full it becomes the older one, and a text found in the older one moves
+// back to the newer.
+class ReadCache {
+ public:
+  const Written& Get(Form& form, const std::string& text) {
+    if (auto it = newer_.find(text); it != newer_.end()) return it->second;
+    if (newer_.size() >= kGeneration) {
+      older_ = std::move(newer_);
+      newer_.clear();
+    }
+    auto old = older_.find(text);
+    Written result = old != older_.end() ? std::move(old->second) : form.Read(text);
+    return newer_.emplace(text, std::move(result)).first->second;
+  }
+
+ private:
+  static constexpr std::size_t kGeneration = 1024;
+  std::unordered_map<std::string, Written> newer_, older_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static Form form;
-  // What each text read for this input gave. The form is reset before each
-  // read, so the same text gives the same result: a text already read (the
-  // input that is already a written file, the written file that reads back
-  // to itself, the saved text that is the written one) is not read again.
-  std::map<std::string, Written> read;
-  auto Read = [&read](const std::string& text) -> const Written& {
-    auto it = read.find(text);
-    if (it == read.end()) it = read.emplace(text, form.Read(text)).first;
-    return it->second;
-  };
+  static ReadCache cache;
+  // The form is reset before each read, so the same text gives the same
+  // result: a text already read (the input that is already a written file,
+  // the written file that reads back to itself, the saved text that is the
+  // written one, a text an earlier input gave) is not read again. Each text
+  // is copied out of the cache, which may drop it at the next read.
+  auto Read = [](const std::string& text) -> Written { return cache.Get(form, text); };
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  const std::string written1 = Read(bytes).asRead;
-  const std::string written2 = Read(written1).asRead;
+  const Written first = Read(bytes);
+  const std::string written2 = Read(first.asRead).asRead;
   ExpectStable(written2, Read(written2).asRead, "the written data file changes when read and written again");
-  const std::string saved1 = Read(bytes).asSaved;
-  const std::string saved2 = Read(saved1).asSaved;
+  const std::string saved2 = Read(first.asSaved).asSaved;
   ExpectStable(saved2, Read(saved2).asSaved, "the saved data file changes when opened and saved again");
   return 0;
 }

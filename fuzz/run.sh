@@ -9,7 +9,9 @@
 # golden default file tests/golden/<id>.dat, so that the committed corpus
 # does not grow. Exits non-zero when a fuzzer finds a crash, undefined
 # behaviour, a leak or a broken check; the input that did it is kept in
-# BUILD_DIR/fuzz-artifacts/.
+# BUILD_DIR/fuzz-artifacts/. Every target uses the dictionary of data-file
+# words fuzz/datafile.dict, so that mutations reach the names and layouts the
+# readers look for.
 #
 #   bash fuzz/run.sh BUILD_DIR SECONDS
 set -euo pipefail
@@ -64,12 +66,12 @@ for entry in "${targets[@]}"; do
   fi
   [ -f "$root/tests/golden/$id.dat" ] && cp "$root/tests/golden/$id.dat" "$work/golden-$id.dat"
   echo "== $target: ${each}s on a copy of $seeds"
-  if ! "$binary" -max_len=8192 -max_total_time="$each" -timeout=30 -print_final_stats=1 \
+  if ! "$binary" -max_len=8192 -max_total_time="$each" -timeout=30 -print_final_stats=1 -dict="$here/datafile.dict" \
       -artifact_prefix="$artifacts/$target-" "$work" >"$scratch/$target.log" 2>&1; then
     tail -n 80 "$scratch/$target.log" >&2
     echo "$target failed; the input is in $artifacts (rerun: $binary FILE)" >&2
     exit 1
   fi
-  grep -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec|stat::new_units_added)' \
+  grep -E '^(#[0-9]+[[:space:]]+DONE|Done|stat::number_of_executed_units|stat::average_exec_per_sec|stat::new_units_added)' \
     "$scratch/$target.log" || true
 done

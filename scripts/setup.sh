@@ -8,11 +8,13 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev            # Qt 6 Widgets, PrintSupport, Test, offscreen platform
+  qt6-charts-dev qt6-svg-dev libqt6opengl6-dev # the results window's charts and SVG export
   libgtest-dev googletest # GoogleTest
   clang libclang-rt-14-dev # libFuzzer and the sanitizer runtimes
   gv ghostscript          # the PostScript viewer and its interpreter
   poppler-utils           # pdftotext, for the printing tests
   xvfb xauth              # screenshots under a virtual display
+  dpkg-dev file desktop-file-utils man-db libxml2-utils # the Debian package and its check
   fonts-dejavu-core
 )
 

@@ -2,10 +2,11 @@
 // Copyright (C) 2026 The KORVEL developers
 // Start-up of every registered front-end against a bare Qt main window: the
 // time from fork to the main window shown, painted and idle, and the peak
-// memory of the process, each the median over several runs, and their
-// ratios.
+// memory of the process, each the median over several runs, and the median
+// with its range of each front-end's ratios to the bare window in the same
+// rounds.
 //
-//   bench_startup [runs]     (default 15 runs of each program)
+//   bench_startup [runs]     (default 15 runs of each program, at least 7)
 //
 // The programs (startup_frontend ID for each front-end, startup_bare) lie
 // next to this one. They run in turn on Qt's offscreen platform, with a scratch
@@ -42,7 +43,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kTarget = 1.3;
+// Targets for the medians of the per-round ratios front-end / bare window.
+constexpr double kTimeTarget = 1.2;
+constexpr double kMemoryTarget = 1.15;
 constexpr int kTimeoutMs = 60000;
 constexpr int kReportFd = 3;  // the pipe end a program reports on
 
@@ -190,9 +193,20 @@ std::vector<double> Column(const Program& p, Field field) {
   return v;
 }
 
-void PrintRatio(const char* what, double ratio, bool target) {
-  std::printf("  %-34s %6.2f", what, ratio);
-  if (target) std::printf("  (target <= %.1f: %s)", kTarget, ratio <= kTarget ? "met" : "MISSED");
+// The ratios of a program's samples to the yardstick's of the same rounds.
+template <typename Field>
+std::vector<double> Ratios(const Program& p, const Program& yardstick, Field field) {
+  std::vector<double> v;
+  for (std::size_t i = 0; i < p.samples.size(); ++i) v.push_back(p.samples[i].*field / yardstick.samples[i].*field);
+  return v;
+}
+
+// Median with its range; with a target, whether the median meets it.
+void PrintRatio(const char* what, const std::vector<double>& ratios, double target) {
+  const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+  const double median = Median(ratios);
+  std::printf("  %-26s %6.2f (%.2f to %.2f)", what, median, *low, *high);
+  if (target > 0) std::printf("  target <= %.2f: %s", target, median <= target ? "met" : "MISSED");
   std::printf("\n");
 }
 
@@ -200,7 +214,7 @@ void PrintRatio(const char* what, double ratio, bool target) {
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
-  if (runs < 1) Die("usage: bench_startup [runs]");
+  if (runs < 7) Die("usage: bench_startup [runs, at least 7]");
   const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
   // The front-ends, then the yardstick.
   std::vector<Program> programs;
@@ -238,26 +252,17 @@ int main(int argc, char** argv) {
 
   std::printf("Start-up to the main window shown and idle, Qt offscreen platform, median of %d runs each\n", runs);
   std::printf("  %-18s %10s %10s %10s %16s\n", "program", "time (ms)", "min (ms)", "CPU (ms)", "peak RSS (MiB)");
-  struct Figures {
-    double time, fastest, cpu, memory;
-  };
-  std::vector<Figures> figures;
   for (const Program& p : programs) {
     const std::vector<double> t = Column(p, &Sample::milliseconds);
-    figures.push_back({Median(t), *std::min_element(t.begin(), t.end()), Median(Column(p, &Sample::cpuMilliseconds)),
-                       Median(Column(p, &Sample::peakMiB))});
-    const Figures& f = figures.back();
-    std::printf("  %-18s %10.1f %10.1f %10.1f %16.1f\n", p.title.c_str(), f.time, f.fastest, f.cpu, f.memory);
+    std::printf("  %-18s %10.1f %10.1f %10.1f %16.1f\n", p.title.c_str(), Median(t), *std::min_element(t.begin(), t.end()),
+                Median(Column(p, &Sample::cpuMilliseconds)), Median(Column(p, &Sample::peakMiB)));
   }
-  const Figures& yardstick = figures.back();
   for (std::size_t k = 0; k + 1 < n; ++k) {
-    const std::string name = programs[k].title;
-    const Figures& f = figures[k];
-    std::printf("%s / %s:\n", name.c_str(), bare.title.c_str());
-    PrintRatio("time ratio", f.time / yardstick.time, true);
-    PrintRatio("memory ratio", f.memory / yardstick.memory, true);
-    PrintRatio("(fastest runs' time ratio)", f.fastest / yardstick.fastest, false);
-    PrintRatio("(CPU time ratio)", f.cpu / yardstick.cpu, false);
+    const Program& p = programs[k];
+    std::printf("%s / %s, per round:\n", p.title.c_str(), bare.title.c_str());
+    PrintRatio("time ratio", Ratios(p, bare, &Sample::milliseconds), kTimeTarget);
+    PrintRatio("memory ratio", Ratios(p, bare, &Sample::peakMiB), kMemoryTarget);
+    PrintRatio("(CPU time ratio)", Ratios(p, bare, &Sample::cpuMilliseconds), 0);
   }
   return 0;
 }

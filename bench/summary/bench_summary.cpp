@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KORVEL developers
 // Times the summary extraction on a large generated statistics file against
-// grep -F with the four markers over the same file, and prints the ratio.
+// grep -F with the four markers over the same file. The two run in turns
+// (each pair in alternating order), and the figure is the median of the
+// pairs' ratios with their range.
 //
-//   bench_summary [megabytes] [runs]     (defaults: 200 MB, 5 runs)
+//   bench_summary [megabytes] [runs]     (defaults: 200 MB, 9 runs; at least 7)
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -91,22 +93,26 @@ void RunGrep(const fs::path& stt, const fs::path& out) {
   }
 }
 
-double MedianSeconds(int runs, const std::function<void()>& work) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    auto start = Clock::now();
-    work();
-    times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+double Seconds(const std::function<void()>& work) {
+  auto start = Clock::now();
+  work();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+struct Spread {
+  double median, low, high;
+};
+
+Spread SpreadOf(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return {v[v.size() / 2], v.front(), v.back()};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::size_t megabytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 200;
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  const int runs = argc > 2 ? std::max(7, std::atoi(argv[2])) : 9;
 
   std::string pattern = (fs::temp_directory_path() / "bench_summary.XXXXXX").string();
   if (!mkdtemp(pattern.data())) {
@@ -131,13 +137,25 @@ int main(int argc, char** argv) {
   // One untimed pass of each brings the file into the page cache.
   extract();
   grep();
-  const double tGrep = MedianSeconds(runs, grep);
-  const double tExtract = MedianSeconds(runs, extract);
-
+  std::vector<double> tGrep, tExtract, ratios;
+  for (int i = 0; i < runs; ++i) {
+    double g, e;
+    if (i % 2 == 0) {
+      g = Seconds(grep);
+      e = Seconds(extract);
+    } else {
+      e = Seconds(extract);
+      g = Seconds(grep);
+    }
+    tGrep.push_back(g);
+    tExtract.push_back(e);
+    ratios.push_back(e / g);
+  }
+  const Spread g = SpreadOf(tGrep), e = SpreadOf(tExtract), r = SpreadOf(ratios);
   std::printf("summary lines: %zu (%s)\n", lines, outcome == korvel::SummaryOutcome::Shown ? "shown" : "not shown");
-  std::printf("grep -F:    %8.1f ms (median of %d)\n", tGrep * 1e3, runs);
-  std::printf("extraction: %8.1f ms (median of %d)\n", tExtract * 1e3, runs);
-  std::printf("ratio extraction/grep: %.2f (target <= 1.5)\n", tExtract / tGrep);
+  std::printf("grep -F:    %8.1f ms median (%.1f to %.1f), %d runs\n", g.median * 1e3, g.low * 1e3, g.high * 1e3, runs);
+  std::printf("extraction: %8.1f ms median (%.1f to %.1f), %d runs\n", e.median * 1e3, e.low * 1e3, e.high * 1e3, runs);
+  std::printf("ratio extraction/grep: %.2f median (%.2f to %.2f), target <= 1.0\n", r.median, r.low, r.high);
 
   fs::remove_all(dir);
   return 0;

@@ -2,13 +2,19 @@
 // Copyright (C) 2026 The KORVEL developers
 // korvel: create, check, normalise and run front-end data files from
 // scripts, with the front-ends' own readers, writers, checks and messages.
+#include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/cleanread.h"
 #include "cli/frontends.h"
 #include "cli/setfield.h"
+#include "cli/stats.h"
 #include "core/mainform.h"
 #include "core/summary.h"
 
@@ -30,8 +36,11 @@ const Help kHelp[] = {
          "  check PROGRAM FILE               print the reader's messages and failing checks\n"
          "  normalize PROGRAM IN OUT         read IN and write it again as OUT\n"
          "  set PROGRAM FILE NAME=VALUE...   set fields of FILE as the form would\n"
-         "  run [--force] PROGRAM FILE       write, run the engine, print the summary\n"
-         "  summary PROGRAM BASENAME         print the summary of BASENAME.stt\n\n"
+         "  run [--force] [--timeout SECONDS] PROGRAM FILE\n"
+         "                                   write, run the engine, print the summary\n"
+         "  summary PROGRAM BASENAME         print the summary of BASENAME.stt\n"
+         "  stats PROGRAM BASENAME KIND [ITEM] [--threshold X --below|--above]\n"
+         "                                   print the statistics of a histogram quantity\n\n"
          "'korvel COMMAND --help' describes one command.\n"},
     {"programs", "usage: korvel programs\n\nPrints the front-ends korvel serves, one a line.\n"},
     {"defaults", "usage: korvel defaults PROGRAM [FILE]\n\n"
@@ -44,7 +53,8 @@ const Help kHelp[] = {
               "something was, 2 on a usage error.\n"},
     {"normalize", "usage: korvel normalize PROGRAM IN OUT\n\n"
                   "Reads IN as the Open action does (its messages on standard error) and writes\n"
-                  "OUT as Save would, without asking the checks.\n"},
+                  "OUT as Save would, without asking the checks. Exit status 1 when the reader\n"
+                  "gave a message (OUT is written all the same).\n"},
     {"set", "usage: korvel set PROGRAM FILE NAME=VALUE...\n\n"
             "Reads FILE, sets each named field as typing into its box (or choosing its item)\n"
             "would, in the order given, and writes FILE back. Names are record fields (Nsim,\n"
@@ -52,14 +62,22 @@ const Help kHelp[] = {
             "Phi.DistName, Phi.TanPhi, K0.Location) and correlations as Cor.CODE.CODE\n"
             "(Cor.c.phi). Flags take t or f; a choice of items takes an item or the\n"
             "number it stands for (SpacingCode=2). An unknown name or a value that does\n"
-            "not convert is an error naming it (exit 1) and FILE is left untouched.\n"},
-    {"run", "usage: korvel run [--force] PROGRAM FILE\n\n"
+            "not convert is an error naming it (exit 1) and FILE is left untouched. So is\n"
+            "a value with a line break or a NUL, a title longer than 255 characters, and a\n"
+            "FILE whose reading gave a message or left some of its text unread.\n"},
+    {"run", "usage: korvel run [--force] [--timeout SECONDS] PROGRAM FILE\n\n"
             "As the Run action: reads FILE, asks the checks (a failing check prints its\n"
             "question and exits 1, unless --force answers No to every question), writes\n"
             "FILE, starts the engine named by the settings file with its output on standard\n"
-            "error, then prints the summary as the summary window would hold it.\n"},
+            "error, then prints the summary as the summary window would hold it.\n\n"
+            "The settings file's messages come first; a settings file that gives any, or a\n"
+            "FILE whose reading gave a message or left some of its text unread, runs\n"
+            "nothing (exit 1) unless --force. When the engine fails, the line after the\n"
+            "failure message says why. --timeout ends the engine and everything it started\n"
+            "after SECONDS (exit 1); so does an interrupt or a termination of korvel.\n"},
     {"summary", "usage: korvel summary PROGRAM BASENAME\n\n"
                 "Prints the summary extracted from BASENAME.stt.\n"},
+    {"stats", kStatsHelp},
 };
 
 void PrintHelp(const char* command, std::FILE* to) {
@@ -125,26 +143,38 @@ int Check(const FrontEnd& fe, const char* file) {
 // to write or run: a mistyped name must not turn into a default analysis.
 bool Opened(const Headless& h) { return h.form->DataFileOpened; }
 
+// Why a file that was opened was not read cleanly: a message of the reader
+// (printed already), or text of the file that the reader did not take.
+std::optional<std::string> NotReadCleanly(Headless& h, const char* file) {
+  if (!h.dialogs.messages.empty()) return "its reading gave the messages above";
+  std::ifstream in(file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  return UnreadText(text, h.form->DataFileText());
+}
+
 int Normalize(const FrontEnd& fe, const char* in, const char* out) {
   Headless h(fe.make, false);
   h.Load(in);
   PrintMessages(h.dialogs.messages, stderr);
   if (!Opened(h)) return kFailed;
+  const bool messages = !h.dialogs.messages.empty();
   h.dialogs.messages.clear();
-  return Write(h, out);
+  const int written = Write(h, out);
+  return written == kOk && messages ? kFailed : written;
 }
 
 int Set(const FrontEnd& fe, const char* file, const std::vector<std::string>& assignments) {
   Headless h(fe.make, false);
   h.Load(file);
   PrintMessages(h.dialogs.messages, stderr);
-  // Writing back a file whose reading stopped early would replace the rest
-  // of it by defaults.
-  if (!h.form->ReadStopMessage.empty()) {
-    std::fprintf(stderr, "korvel: %s was not read whole and is left as it is\n", file);
+  if (!Opened(h)) return kFailed;
+  // Writing back a file that was not read cleanly would replace what the
+  // reader did not take by defaults.
+  if (auto why = NotReadCleanly(h, file)) {
+    std::fprintf(stderr, "korvel: %s was not read cleanly and is left as it is: ", file);
+    PrintMessage(*why, stderr);
     return kFailed;
   }
-  h.dialogs.messages.clear();
   for (const auto& a : assignments) {
     std::size_t eq = a.find('=');
     if (eq == std::string::npos || eq == 0) {
@@ -176,22 +206,97 @@ int PrintSummary(const FrontEnd& fe, const std::string& baseName) {
   return kOk;
 }
 
-int Run(const FrontEnd& fe, const char* file, bool force) {
+struct RunOptions {
+  bool force = false;      // answer No to every check; run despite settings or reading messages
+  int timeoutSeconds = 0;  // 0: none
+};
+
+// The signal that asked korvel to end while a run was under way.
+volatile std::sig_atomic_t gEndSignal = 0;
+void NoteEndSignal(int signal) { gEndSignal = signal; }
+
+// While a run is under way, an interrupt, termination or hang-up ends the
+// engine's whole process group first; korvel then ends by the same signal.
+// A signal that korvel was started ignoring (nohup) stays ignored.
+class EndSignalsCaught {
+ public:
+  EndSignalsCaught() {
+    struct sigaction note {};
+    note.sa_handler = NoteEndSignal;
+    sigemptyset(&note.sa_mask);
+    for (std::size_t k = 0; k < kSignals.size(); ++k) {
+      ::sigaction(kSignals[k], nullptr, &old_[k]);
+      if (old_[k].sa_handler != SIG_IGN) ::sigaction(kSignals[k], &note, nullptr);
+    }
+  }
+  ~EndSignalsCaught() {
+    for (std::size_t k = 0; k < kSignals.size(); ++k) ::sigaction(kSignals[k], &old_[k], nullptr);
+  }
+  // Ends korvel by the signal it was sent, if any.
+  void EndIfSignalled() {
+    const int signal = gEndSignal;
+    if (signal == 0) return;
+    std::fflush(nullptr);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+  }
+
+ private:
+  static constexpr std::array<int, 3> kSignals = {SIGINT, SIGTERM, SIGHUP};
+  std::array<struct sigaction, 3> old_{};
+};
+
+// The line under the run's failure message: why the engine did not succeed.
+std::string EngineCause(const Headless& h) {
+  if (gEndSignal) return "ended when korvel received " + SignalName(gEndSignal);
+  if (!h.form->locations.EnginePath) return "cannot be executed: no engine location, as the settings file was not read";
+  return h.runner.lastCause();
+}
+
+int Run(const FrontEnd& fe, const char* file, const RunOptions& options) {
+  EndSignalsCaught signals;
   Headless h(fe.make, true);
+  // The settings file was read as the form was made: its messages first.
+  if (!h.dialogs.messages.empty()) {
+    PrintMessages(h.dialogs.messages, stderr);
+    if (!options.force) {
+      std::fprintf(stderr, "korvel: the settings file %s gave the messages above; nothing was run\n",
+                   h.env.style.settingsFile.c_str());
+      return kFailed;
+    }
+    h.dialogs.messages.clear();
+  }
   h.dialogs.onMessage = [](const std::string& m) { PrintMessage(m, stderr); };
   h.Load(file);
-  if (!Opened(h)) return kFailed;
-  h.dialogs.messages.clear();
   h.dialogs.onMessage = {};
-  h.dialogs.reviseAnswer = !force;
+  if (!Opened(h)) return kFailed;
+  if (auto why = NotReadCleanly(h, file); why && !options.force) {
+    std::fprintf(stderr, "korvel: %s was not read cleanly, so nothing was run: ", file);
+    PrintMessage(*why, stderr);
+    return kFailed;
+  }
+  h.dialogs.messages.clear();
+  h.dialogs.reviseAnswer = !options.force;
+  h.runner.setLimits({[] { return gEndSignal != 0; }, options.timeoutSeconds});
+  signals.EndIfSignalled();
   auto outcome = h.form->RunExecute();
   if (outcome == TForm1Base::RunOutcome::Revised) {
     PrintMessages(h.dialogs.messages, stdout);
     return kFailed;
   }
   PrintMessages(h.dialogs.messages, stderr);
+  if (outcome == TForm1Base::RunOutcome::EngineFailed || outcome == TForm1Base::RunOutcome::Cancelled)
+    PrintMessage(EngineCause(h), stderr);
+  signals.EndIfSignalled();
   if (outcome != TForm1Base::RunOutcome::Done) return kFailed;
   return PrintSummary(fe, h.form->BaseName);
+}
+
+// A whole number of seconds, at least 1.
+std::optional<int> Seconds(const std::string& text) {
+  if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  const int n = std::stoi(text);
+  return n > 0 ? std::optional<int>(n) : std::nullopt;
 }
 
 int Main(int argc, char** argv) {
@@ -213,13 +318,24 @@ int Main(int argc, char** argv) {
       PrintHelp(command.c_str(), stdout);
       return kOk;
     }
-  bool force = false;
+  RunOptions options;
   std::vector<std::string> rest;
   for (std::size_t k = 1; k < args.size(); ++k) {
-    if (command == "run" && args[k] == "--force")
-      force = true;
-    else
+    if (command == "run" && args[k] == "--force") {
+      options.force = true;
+    } else if (command == "run" && (args[k] == "--timeout" || args[k].rfind("--timeout=", 0) == 0)) {
+      const bool joined = args[k] != "--timeout";
+      if (!joined && k + 1 == args.size()) return Usage("run");
+      const std::string value = joined ? args[k].substr(10) : args[++k];
+      const auto seconds = Seconds(value);
+      if (!seconds) {
+        std::fprintf(stderr, "korvel: --timeout takes a whole number of seconds, not '%s'\n", value.c_str());
+        return Usage("run");
+      }
+      options.timeoutSeconds = *seconds;
+    } else {
       rest.push_back(args[k]);
+    }
   }
   auto n = rest.size();
   if (command == "programs") return n == 0 ? Programs() : Usage("programs");
@@ -231,8 +347,9 @@ int Main(int argc, char** argv) {
   if (command == "check" && n == 2) return Check(*fe, rest[1].c_str());
   if (command == "normalize" && n == 3) return Normalize(*fe, rest[1].c_str(), rest[2].c_str());
   if (command == "set" && n >= 3) return Set(*fe, rest[1].c_str(), {rest.begin() + 2, rest.end()});
-  if (command == "run" && n == 2) return Run(*fe, rest[1].c_str(), force);
+  if (command == "run" && n == 2) return Run(*fe, rest[1].c_str(), options);
   if (command == "summary" && n == 2) return PrintSummary(*fe, rest[1]);
+  if (command == "stats") return Stats(*fe, {rest.begin() + 1, rest.end()});
   return Usage(command.c_str());
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/dataline.h"
 #include "core/numconv.h"
 
 namespace korvel::cli {
@@ -105,6 +106,14 @@ std::string Choices(const forms::ItemList& list) {
 
 std::optional<std::string> SetField(TForm1Base& base, CollectingDialogs& dialogs, const std::string& name,
                                     const std::string& value) {
+  // Every value goes into one line of the data file: a line break would
+  // split it and a NUL would cut it, and the file would no longer read.
+  if (value.find_first_of(std::string("\n\r\0", 3)) != std::string::npos)
+    return name + ": a value cannot hold a line break or a NUL";
+  // The title is a line of its own, read up to the reader's line limit.
+  if (name == "JobTitle" && value.size() > kDataLineSize - 1)
+    return name + ": a title holds at most " + std::to_string(kDataLineSize - 1) + " characters, not " +
+           std::to_string(value.size());
   auto* form = dynamic_cast<kit::Form*>(&base);
   int firstCode = 0;
   Control* control = form ? FindControl(*form, name, firstCode) : nullptr;

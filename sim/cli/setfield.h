@@ -13,8 +13,9 @@
 namespace korvel::cli {
 
 // Sets field name to value on the form. Returns an error text naming the
-// field when the name is unknown, its control is not in use, or the value
-// does not convert; nothing otherwise.
+// field when the name is unknown, its control is not in use, the value does
+// not convert, holds a line break or a NUL, or (a title) is longer than a
+// data-file line; nothing otherwise.
 std::optional<std::string> SetField(TForm1Base& form, CollectingDialogs& dialogs, const std::string& name,
                                     const std::string& value);
 

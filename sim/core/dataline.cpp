@@ -10,7 +10,7 @@ namespace korvel {
 int ReadDataLine(std::FILE* file, char* buf, std::size_t size) {
   std::size_t n = 0;
   for (;;) {
-    int c = std::fgetc(file);
+    int c = getc_unlocked(file);
     if (c == EOF) {
       if (size > 0) buf[n < size ? n : size - 1] = '\0';
       return -1;
@@ -48,12 +48,20 @@ std::string FormatReal(float value) { return strformat("%.7g", static_cast<doubl
 
 std::string FormatInt(int32_t value) { return strformat("%d", value); }
 
+// Formats into a buffer on the stack, which holds nearly every line and box
+// text, so that the text is formatted once; only a longer one is formatted
+// a second time into the string.
 static void vappendf(std::string& out, const char* format, va_list args) {
+  char buffer[256];
   va_list copy;
   va_copy(copy, args);
-  int n = std::vsnprintf(nullptr, 0, format, copy);
+  int n = std::vsnprintf(buffer, sizeof buffer, format, copy);
   va_end(copy);
   if (n <= 0) return;
+  if (static_cast<std::size_t>(n) < sizeof buffer) {
+    out.append(buffer, static_cast<std::size_t>(n));
+    return;
+  }
   std::size_t old = out.size();
   out.resize(old + static_cast<std::size_t>(n) + 1);
   std::vsnprintf(out.data() + old, static_cast<std::size_t>(n) + 1, format, args);

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The KORVEL developers
 #include "core/fields.h"
 
+#include <cstring>
 #include <optional>
 
 #include "core/dataline.h"
@@ -44,8 +45,18 @@ void ReadCheckBox(FormContext& ctx, const forms::CheckBox& box, uint8_t& flag) {
   ctx.FormChanged = true;
 }
 
-void ShowInt(forms::Edit& box, int32_t value) { box.setText(FormatInt(value)); }
+// A number's key for Edit::showsNumber: its bits, and the kind that says
+// how it is formatted.
+void ShowInt(forms::Edit& box, int32_t value) {
+  const uint64_t key = (uint64_t{1} << 32) | static_cast<uint32_t>(value);
+  if (!box.showsNumber(key)) box.setNumberText(key, FormatInt(value));
+}
 
-void ShowReal(forms::Edit& box, float value) { box.setText(FormatReal(value)); }
+void ShowReal(forms::Edit& box, float value) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const uint64_t key = (uint64_t{2} << 32) | bits;
+  if (!box.showsNumber(key)) box.setNumberText(key, FormatReal(value));
+}
 
 }  // namespace korvel

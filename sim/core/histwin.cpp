@@ -45,7 +45,9 @@ constexpr int kChiTop = kADTop + kStep;
 constexpr int kKeyTop = kChiTop + kStep;
 constexpr int kKeyOffTop = kKeyTop + kStep;
 constexpr int kAbsTop = kKeyOffTop + kStep;
-constexpr int kButtonsTop = kAbsTop + 36, kButtonW = 110, kButtonH = 25;
+constexpr int kButtonsTop = kAbsTop + 36, kButtonW = 110, kButtonH = 25, kButtonGap = 25;
+// Plot Histogram, View in Window and Close, centred.
+constexpr int kButtonsLeft = (kWidth - 3 * kButtonW - 2 * kButtonGap) / 2;
 // Two value pairs on one indented line: label, box, units; twice.
 constexpr int kPairLabel1 = kIndentLeft, kPairBox1 = 224, kPairUnits1 = 284;
 constexpr int kPairLabel2 = 336, kPairBox2 = 440, kPairUnits2 = 500;
@@ -248,11 +250,15 @@ void THistWindow::build() {
 
   auto& plot = add<forms::Button>("PlotHistButton");
   plot.setCaption("Plot Histogram");
-  plot.setGeometry(kWidth / 2 - kButtonW - 20, kButtonsTop, kButtonW, kButtonH);
+  plot.setGeometry(kButtonsLeft, kButtonsTop, kButtonW, kButtonH);
   plot.onClick = [this] { PlotHistogramExecute(); };
+  auto& view = add<forms::Button>("ViewResultsButton");
+  view.setCaption("View in Window");
+  view.setGeometry(kButtonsLeft + kButtonW + kButtonGap, kButtonsTop, kButtonW, kButtonH);
+  view.onClick = [this] { ViewResultsExecute(); };
   auto& cancel = add<forms::Button>("CancelHistButton");
   cancel.setCaption("Close");
-  cancel.setGeometry(kWidth / 2 + 20, kButtonsTop, kButtonW, kButtonH);
+  cancel.setGeometry(kButtonsLeft + 2 * (kButtonW + kButtonGap), kButtonsTop, kButtonW, kButtonH);
   cancel.onClick = [this] { close(); };
 }
 
@@ -309,6 +315,7 @@ bool THistWindow::PrepareHistWindow(const HistKindSpec* kind, int32_t nsim) {
     return false;
   }
 
+  kind_ = *kind;
   get<forms::Label>("HistLabel").setCaption(kind->heading);
   auto& group = quantityGroup();
   group.setCaption(kind->groupCaption);
@@ -356,6 +363,44 @@ void THistWindow::PlotHistogramExecute() {
   }
   // The viewer's status is not used.
   if (ctx.GhostViewPath) env_.runner.run(ViewerCommand(*ctx.GhostViewPath, "graph1.ps"));
+}
+
+std::optional<ResultsRequest> THistWindow::CurrentResultsRequest() {
+  HistPlotContext ctx = plotContext ? plotContext() : HistPlotContext{};
+  if (ctx.extension.empty()) {
+    env_.dialogs.showError("Illegal histogram type!");
+    return std::nullopt;
+  }
+  ResultsRequest r;
+  r.sampleFile = ctx.BaseName + ctx.extension;
+  r.column = options_.PlotIndex;
+  r.heading = kind_.heading;
+  r.options = options_;
+  r.absValues = variant_.absValRow && options_.AbsVal;
+  const auto& group = quantityGroup();
+  int item = group.itemIndex();
+  if (item >= 0 && item < static_cast<int>(group.items().size())) r.quantity = group.items()[item];
+  if (variant_.nodeList) {
+    const auto& nodes = get<forms::ComboBox>("NodeBox");
+    int node = nodes.itemIndex();
+    if (node >= 0 && node < static_cast<int>(nodes.items().size()))
+      r.quantity += " at node " + nodes.items()[node];
+  }
+  if (r.quantity.empty()) r.quantity = kind_.heading;
+  return r;
+}
+
+void THistWindow::ViewResultsExecute() {
+  if (!openResults) return;
+  auto request = CurrentResultsRequest();
+  if (!request) return;
+  std::string error;
+  auto analysis = AnalyseSampleFile(*request, error);
+  if (!analysis) {
+    env_.dialogs.showError(strformat("Could not read %s. So unable to show the results.", request->sampleFile.c_str()));
+    return;
+  }
+  openResults(*analysis);
 }
 
 }  // namespace korvel

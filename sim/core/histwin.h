@@ -14,6 +14,7 @@
 #include "core/environment.h"
 #include "core/forms/form.h"
 #include "core/histogram.h"
+#include "core/resultsreport.h"
 
 namespace korvel {
 
@@ -51,6 +52,7 @@ class THistWindow : public forms::Form {
   using ContextProvider = std::function<HistPlotContext()>;
   // title is a constant text that outlives the call (it becomes HelpTitle).
   using HelpOpener = std::function<void(const char* title, const std::string& file)>;
+  using ResultsOpener = std::function<void(const SampleAnalysis&)>;
 
   // The program must have a histogram program (not gstbank2d or gstbank).
   THistWindow(const ProgramInfo& program, const Environment& env, ContextProvider context = {},
@@ -60,6 +62,9 @@ class THistWindow : public forms::Form {
   // window (the histogram window does not own one).
   ContextProvider plotContext;
   HelpOpener openHelp;
+  // Supplied by the windowing layer: shows the results window for the
+  // analysed sample (View in Window). Without it the button does nothing.
+  ResultsOpener openResults;
 
   // Fills the window for a kind and resets every option to its default.
   // False, with a message, when the kind is unknown (nullptr) or has no
@@ -68,6 +73,14 @@ class THistWindow : public forms::Form {
 
   // Plot Histogram: the histogram program, drawfig, the viewer.
   void PlotHistogramExecute();
+
+  // What View in Window shows: the sample file, column and options that
+  // Plot Histogram would pass. Nothing, after "Illegal histogram type!",
+  // when the current kind has no sample file.
+  std::optional<ResultsRequest> CurrentResultsRequest();
+  // View in Window: reads and analyses the sample file and hands it to
+  // openResults; a file that cannot be read is reported and nothing opens.
+  void ViewResultsExecute();
 
   const HistogramOptions& options() const { return options_; }
   // The quantity group's control name for this program ("ShowEarthGroup").
@@ -95,6 +108,7 @@ class THistWindow : public forms::Form {
   std::string groupName_;
   std::string programHelpTitle_, programHelpFile_;
   HistogramOptions options_;
+  HistKindSpec kind_;  // the kind of the last preparation
   // Shows each number box from its field.
   std::vector<std::function<void()>> showBoxes_;
 };

@@ -15,6 +15,11 @@
 #ifndef KORVEL_PREFIX
 #define KORVEL_PREFIX "/usr/local"
 #endif
+// Where the installation puts its shared settings file: /etc for the prefix
+// /usr, <prefix>/etc for /usr/local.
+#ifndef KORVEL_SYSCONFDIR
+#define KORVEL_SYSCONFDIR "/etc"
+#endif
 
 namespace korvel {
 
@@ -58,7 +63,8 @@ PathStyle PathStyle::Posix(const std::string& prefix) {
     config = "/etc";
   }
   s.settingsFile = config + "/korvel.inf";
-  if (!FileExists(s.settingsFile) && FileExists("/etc/korvel.inf")) s.settingsFile = "/etc/korvel.inf";
+  for (const char* shared : {KORVEL_SYSCONFDIR "/korvel.inf", "/etc/korvel.inf"})
+    if (!FileExists(s.settingsFile) && FileExists(shared)) s.settingsFile = shared;
   return s;
 }
 

@@ -21,8 +21,9 @@ struct PathStyle {
   std::string prefix;        // POSIX install prefix
 
   static PathStyle Windows();
-  // The POSIX style: ${XDG_CONFIG_HOME:-$HOME/.config}/korvel.inf, or
-  // /etc/korvel.inf when only that one exists.
+  // The POSIX style: ${XDG_CONFIG_HOME:-$HOME/.config}/korvel.inf, else the
+  // installation's shared file (/etc/korvel.inf, /usr/local/etc/korvel.inf)
+  // or /etc/korvel.inf, the first that exists.
   static PathStyle Posix(const std::string& prefix);
   // The style of this build, from the environment.
   static PathStyle Native();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -18,6 +19,83 @@ constexpr std::string_view kError = "Error";
 constexpr std::string_view kWarning = "Warning";
 constexpr std::string_view kSeed = "Initial generator seed";
 constexpr std::string_view kStatistics = "Statistics based on";
+
+// The markers a scan looks for, at most four.
+struct Markers {
+  std::array<std::string_view, 4> words{};
+  std::size_t count = 0;
+  std::size_t longest = 0;
+
+  template <std::size_t N>
+  explicit Markers(const std::array<std::string_view, N>& list) : count(N) {
+    static_assert(N <= 4);
+    for (std::size_t k = 0; k < N; ++k) {
+      words[k] = list[k];
+      longest = std::max(longest, list[k].size());
+    }
+  }
+};
+
+// The first position in [from, end) where a whole marker stands, or end.
+// Each step compares a vector of bytes with the first and, shifted, with the
+// last letter of every marker; only where both agree is the marker compared
+// letter by letter. Statistics files are mostly digits, blanks and a few
+// recurring words, so that is rare, and a step costs a few compares for V's
+// 16 or 32 bytes.
+template <class V>
+[[gnu::always_inline]] inline std::size_t FindMarkerWith(const char* data, std::size_t from, std::size_t end,
+                                                          const Markers& m) {
+  constexpr std::size_t W = sizeof(V);
+  auto wholeAt = [&](std::size_t at) {
+    for (std::size_t k = 0; k < m.count; ++k) {
+      const std::string_view w = m.words[k];
+      if (at + w.size() <= end && std::memcmp(data + at, w.data(), w.size()) == 0) return true;
+    }
+    return false;
+  };
+  std::size_t i = from;
+  for (; i + W + m.longest <= end; i += W) {
+    V first, last, hits{};
+    std::memcpy(&first, data + i, W);
+    for (std::size_t k = 0; k < m.count; ++k) {
+      const std::string_view w = m.words[k];
+      std::memcpy(&last, data + i + w.size() - 1, W);
+      hits |= (first == static_cast<signed char>(w.front())) & (last == static_cast<signed char>(w.back()));
+    }
+    uint64_t any[W / 8];
+    std::memcpy(any, &hits, W);
+    uint64_t folded = 0;
+    for (uint64_t part : any) folded |= part;
+    if (folded == 0) continue;
+    for (std::size_t j = 0; j < W; ++j)
+      if (hits[j] && wholeAt(i + j)) return i + j;
+  }
+  for (; i < end; ++i)
+    if (wholeAt(i)) return i;
+  return end;
+}
+
+using Bytes16 = signed char __attribute__((vector_size(16)));
+using Bytes32 = signed char __attribute__((vector_size(32)));
+
+std::size_t FindMarkerPortable(const char* data, std::size_t from, std::size_t end, const Markers& m) {
+  return FindMarkerWith<Bytes16>(data, from, end, m);
+}
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] std::size_t FindMarkerAvx2(const char* data, std::size_t from, std::size_t end,
+                                                   const Markers& m) {
+  return FindMarkerWith<Bytes32>(data, from, end, m);
+}
+#endif
+
+std::size_t FindMarker(const char* data, std::size_t from, std::size_t end, const Markers& m) {
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return FindMarkerAvx2(data, from, end, m);
+#endif
+  return FindMarkerPortable(data, from, end, m);
+}
 
 // Reads a file in large blocks and hands out its lines exactly as
 // ReadDataLine with a buffer of kTextLineSize bytes would store them, seen
@@ -47,14 +125,11 @@ class SttReader {
   // Moves to the first line that has one of the markers somewhere in its
   // bytes (or to the end of the file). The caller still tests the line as
   // stored: a marker past the stored characters or after a NUL does not count.
-  template <std::size_t N>
-  void skipToMarked(const std::array<std::string_view, N>& markers) {
-    static_assert(N <= kMaxMarkers);
+  void skipToMarked(const Markers& markers) {
     for (;;) {
-      std::size_t first = end_;
-      for (std::size_t k = 0; k < N; ++k) first = std::min(first, nextMarker(k, markers[k]));
-      if (first < end_) {
-        pos_ = lineStart(first);
+      if (found_ == kUnknown || found_ < pos_) found_ = FindMarker(buf_.get(), pos_, end_, markers);
+      if (found_ < end_) {
+        pos_ = lineStart(found_);
         return;
       }
       // No marker in the block: only the unfinished last line matters.
@@ -64,7 +139,6 @@ class SttReader {
   }
 
  private:
-  static constexpr std::size_t kMaxMarkers = 4;
   static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
 
   // The characters ReadDataLine keeps of the line [begin, nl).
@@ -81,16 +155,6 @@ class SttReader {
     return nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - buf_.get()) + 1 : pos_;
   }
 
-  // Position of marker k at or after pos_, or end_ when the block has none.
-  // Each marker's last find is remembered, so a block is searched once.
-  std::size_t nextMarker(std::size_t k, std::string_view marker) {
-    if (found_[k] == kUnknown || found_[k] < pos_) {
-      const void* hit = memmem(buf_.get() + pos_, end_ - pos_, marker.data(), marker.size());
-      found_[k] = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - buf_.get()) : end_;
-    }
-    return found_[k];
-  }
-
   // Keeps the unfinished line at pos_ (only the characters a line can store:
   // the rest of a longer line is never seen) and reads more after it.
   bool refill() {
@@ -98,7 +162,7 @@ class SttReader {
     std::memmove(buf_.get(), buf_.get() + pos_, keep);
     pos_ = 0;
     end_ = keep;
-    found_.fill(kUnknown);
+    found_ = kUnknown;
     if (eof_) return false;
     const std::size_t n = std::fread(buf_.get() + end_, 1, kBlock - end_, file_);
     if (n == 0) {
@@ -113,14 +177,20 @@ class SttReader {
   std::unique_ptr<char[]> buf_;
   std::size_t pos_ = 0, end_ = 0;
   bool eof_ = false;
-  std::array<std::size_t, kMaxMarkers> found_{kUnknown, kUnknown, kUnknown, kUnknown};
+  // Where the last search found the first marker of the block (at or after
+  // the position it started from), so that a block is searched once.
+  std::size_t found_ = kUnknown;
 };
 
 bool Contains(std::string_view line, std::string_view marker) { return line.find(marker) != std::string_view::npos; }
 
 class Extraction {
  public:
-  Extraction(std::FILE* file, SummaryVariant variant) : in_(file), bank_(variant == SummaryVariant::Bank) {
+  Extraction(std::FILE* file, SummaryVariant variant)
+      : in_(file),
+        bank_(variant == SummaryVariant::Bank),
+        markers_(bank_ ? Markers(std::array{kError, kWarning, kSeed})
+                       : Markers(std::array{kError, kWarning, kSeed, kStatistics})) {
     result_.lines.emplace_back();
   }
 
@@ -128,11 +198,7 @@ class Extraction {
     int errors = 0, warnings = 0, markers = 0;
     std::string_view line;
     for (;;) {
-      if (bank_) {
-        in_.skipToMarked(std::array{kError, kWarning, kSeed});
-      } else {
-        in_.skipToMarked(std::array{kError, kWarning, kSeed, kStatistics});
-      }
+      in_.skipToMarked(markers_);
       if (!in_.next(line)) break;
       if (Contains(line, kError)) {
         addReport(line);
@@ -182,6 +248,7 @@ class Extraction {
 
   SttReader in_;
   bool bank_;
+  Markers markers_;
   SummaryResult result_;
 };
 

@@ -5,8 +5,11 @@
 #include <algorithm>
 
 #include "core/dataline.h"
+#include "core/plotplane.h"
 
 namespace korvel::demo {
+
+Axis AxisOfPlane(int32_t plane) { return plane == kYAxis ? Axis::Y : plane == kZAxis ? Axis::Z : Axis::X; }
 
 std::string Grid::countsText() const {
   return threeD ? strformat("%d x %d x %d", nx, ny, nz) : strformat("%d x %d", nx, ny);

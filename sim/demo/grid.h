@@ -15,6 +15,10 @@ namespace korvel::demo {
 
 enum class Axis { X, Y, Z };
 
+// The axis of a front-end's plot-plane code (core/plotplane.h); x for a code
+// it does not know.
+Axis AxisOfPlane(int32_t plane);
+
 // nx x ny cells of dx x dy in 2D, nx x ny x nz cells of dx x dy x dz in 3D.
 // Cells are numbered x fastest, then y, then z. The vertical runs down from
 // the top: y in 2D (row 0 is the top row), z in 3D (the y of a 3D grid is

@@ -77,30 +77,6 @@ class Plotter {
 
 }  // namespace
 
-Bins MakeBins(std::span<const double> values, int intervals, bool logScale) {
-  Bins b;
-  if (values.empty() || intervals < 1) return b;
-  auto t = [&](double v) { return logScale ? std::log10(v) : v; };
-  auto [lo, hi] = std::minmax_element(values.begin(), values.end());
-  double tlo = t(*lo), thi = t(*hi);
-  if (!(thi > tlo)) {
-    double half = logScale ? 0.05 : (tlo != 0 ? 0.05 * std::fabs(tlo) : 0.5);
-    tlo -= half;
-    thi += half;
-  }
-  const double width = (thi - tlo) / intervals;
-  b.counts.assign(intervals, 0);
-  for (int i = 0; i <= intervals; ++i) {
-    double te = i == intervals ? thi : tlo + i * width;
-    b.edges.push_back(logScale ? std::pow(10.0, te) : te);
-  }
-  for (double v : values) {
-    double i = std::floor((t(v) - tlo) / width);
-    b.counts[static_cast<int>(std::clamp(std::isnan(i) ? 0.0 : i, 0.0, intervals - 1.0))]++;
-  }
-  return b;
-}
-
 AxisDetails NiceAxis(double lo, double hi) {
   if (!(hi > lo)) {
     double half = lo != 0 ? 0.1 * std::fabs(lo) : 1.0;

@@ -14,13 +14,9 @@
 
 namespace korvel::demo {
 
-// Equal intervals over the values' range (in log10 of the values on a log
-// scale). edges has counts.size()+1 entries, in value units.
-struct Bins {
-  std::vector<double> edges;
-  std::vector<int> counts;
-};
-Bins MakeBins(std::span<const double> values, int intervals, bool logScale);
+// The intervals are the core's, as in the results window.
+using korvel::Bins;
+using korvel::MakeBins;
 
 // Axis range and tick increment with round numbers around [lo, hi]
 // (about five ticks).

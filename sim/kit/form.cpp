@@ -110,7 +110,7 @@ void Form::CreateBlocks(const SoilParts& soil) {
     blocks_.push_back(std::make_unique<soil::PropertyBlock>(ctx, list, i, soil.props[i],
                                                             list[i].isFriction() ? soil.tanPhi : nullptr));
   grid_ = std::make_unique<soil::CorrelationGrid>(ctx, list, correlations);
-  for (auto& b : blocks_) b->onTypesChanged = [this] { grid_->RefreshCorrelationBoxes(); };
+  for (auto& b : blocks_) b->onTypesChanged = [this] { RefreshCorrelationBoxes(); };
   // The tan(phi) group sits 10 above the friction block's first row; it
   // ends above the boxes of the second row however close that follows.
   if (forms::Control* group = find("TanPhiGroup"))
@@ -147,11 +147,29 @@ void Form::ShowCell(const char* control) {
       if (std::strcmp(cell.control->name().c_str(), control) == 0) Show(cell);
 }
 
+void Form::RefreshCorrelationBoxes() {
+  if (holdRefresh_)
+    refreshHeld_ = true;
+  else
+    grid_->RefreshCorrelationBoxes();
+}
+
+template <class Step>
+void Form::HoldingRefresh(Step step) {
+  holdRefresh_ = true;
+  refreshHeld_ = false;
+  step();
+  holdRefresh_ = false;
+  if (refreshHeld_ && grid_) grid_->RefreshCorrelationBoxes();
+}
+
 void Form::ShowSoilRecord() {
-  for (auto& b : blocks_) b->ShowRecord();
-  if (!grid_) return;
-  correlations.reset();
-  grid_->RefreshCorrelationBoxes();
+  HoldingRefresh([this] {
+    for (auto& b : blocks_) b->ShowRecord();
+    if (!grid_) return;
+    correlations.reset();
+    refreshHeld_ = true;
+  });
 }
 
 void Form::WriteProperties(std::string& out) const {
@@ -159,9 +177,12 @@ void Form::WriteProperties(std::string& out) const {
 }
 
 bool Form::ReadProperties(DataReader& r) {
-  for (auto& b : blocks_)
-    if (!b->Read(r)) return false;
-  return true;
+  bool read = true;
+  HoldingRefresh([&] {
+    for (auto& b : blocks_)
+      if (!(read = b->Read(r))) return;
+  });
+  return read;
 }
 
 bool Form::CheckSimulationAndCorrelations() {
@@ -209,14 +230,24 @@ std::vector<const char*> Form::RowOrder() const {
 }
 
 void Form::ReadProgramEdits() {
-  if (readOrder_.empty()) readOrder_ = RowOrder();
-  for (const char* name : readOrder_) {
-    if (std::strcmp(name, kReadProperties) == 0) {
+  if (readSteps_.empty()) {
+    if (readOrder_.empty()) readOrder_ = RowOrder();
+    for (const char* name : readOrder_) {
+      if (std::strcmp(name, kReadProperties) == 0)
+        readSteps_.push_back(ReadStep::Properties);
+      else if (std::strcmp(name, kReadCorrelations) == 0)
+        readSteps_.push_back(ReadStep::Correlations);
+      else
+        readSteps_.push_back(find(name));
+    }
+  }
+  for (const auto& step : readSteps_) {
+    if (auto* control = std::get_if<forms::Control*>(&step)) {
+      (*control)->fireExit();
+    } else if (std::get<ReadStep>(step) == ReadStep::Properties) {
       for (auto& b : blocks_) b->ReadAllEdits();
-    } else if (std::strcmp(name, kReadCorrelations) == 0) {
-      if (grid_) grid_->ReadAllEdits();
-    } else {
-      find(name)->fireExit();
+    } else if (grid_) {
+      grid_->ReadAllEdits();
     }
   }
 }

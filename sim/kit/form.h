@@ -126,15 +126,25 @@ class Form : public TForm1Base {
   std::vector<const char*> RowOrder() const;
   void Show(const BoundCell& cell);
   int PlaceProperties(int top);
+  // The correlation boxes follow the property types. While several blocks
+  // change at once (showing a record, reading a file) the refresh is held
+  // and done once at the end.
+  void RefreshCorrelationBoxes();
+  template <class Step>
+  void HoldingRefresh(Step step);
 
   std::vector<BoundRow> rows_;
   std::vector<HelpTopic> topics_;
   std::vector<const char*> readOrder_;
+  // The read order resolved to its controls on first use.
+  enum class ReadStep { Properties, Correlations };
+  std::vector<std::variant<forms::Control*, ReadStep>> readSteps_;
   std::vector<FieldControl> ownFields_;
   SoilParts soil_;
   std::unique_ptr<soil::SimulationBlock> sim_;
   std::vector<std::unique_ptr<soil::PropertyBlock>> blocks_;
   std::unique_ptr<soil::CorrelationGrid> grid_;
+  bool holdRefresh_ = false, refreshHeld_ = false;
 };
 
 template <class R>

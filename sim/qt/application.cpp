@@ -16,6 +16,7 @@
 #include "qt/qtdialogs.h"
 #include "qt/qtprinter.h"
 #include "qt/qtprocessrunner.h"
+#include "qt/resultswindow.h"
 #include "qt/toolicons.h"
 
 namespace korvel::qt {
@@ -92,10 +93,17 @@ void FrontEndApp::createWindows(const Headless::Factory& make, Environment& env)
   others_.push_back(std::make_unique<LazyWindow>(form_->helpWindow()));
   others_.push_back(std::make_unique<LazyWindow>(form_->summaryWindow()));
   others_.push_back(std::make_unique<LazyWindow>(form_->printWindow()));
-  if (THistWindow* hist = form_->histWindow()) others_.push_back(std::make_unique<LazyWindow>(*hist));
+  if (THistWindow* hist = form_->histWindow()) {
+    others_.push_back(std::make_unique<LazyWindow>(*hist));
+    hist->openResults = [this](const SampleAnalysis& analysis) {
+      results_ = std::make_unique<ResultsWindow>(analysis);
+      results_->show();
+    };
+  }
 }
 
 FrontEndApp::~FrontEndApp() {
+  results_.reset();
   others_.clear();
   main_.reset();
   form_.reset();

@@ -25,6 +25,7 @@ class LazyWindow;
 class QtDialogs;
 class QtPrinter;
 class QtProcessRunner;
+class ResultsWindow;
 
 // A running front-end: its ports, its form and the windows that show it.
 class FrontEndApp {
@@ -44,6 +45,9 @@ class FrontEndApp {
   // Shows the main window.
   void show();
 
+  // The results window that View in Window opened last, or nullptr.
+  ResultsWindow* resultsWindow() { return results_.get(); }
+
  private:
   void createWindows(const Headless::Factory& make, Environment& env);
 
@@ -55,6 +59,8 @@ class FrontEndApp {
   std::unique_ptr<FormWindow> main_;
   // The other windows get their widgets when their form is first shown.
   std::vector<std::unique_ptr<LazyWindow>> others_;
+  // One results window at a time: View in Window replaces it.
+  std::unique_ptr<ResultsWindow> results_;
 };
 
 // main() of a front-end: runs until the main window closes.

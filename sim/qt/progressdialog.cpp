@@ -59,6 +59,14 @@ void ProgressDialog::appendOutput(const QString& text) {
   if (atEnd) bar->setValue(bar->maximum());
 }
 
+void ProgressDialog::showEnd(const QString& cause) {
+  if (cause.isEmpty()) return;
+  const QString text = output_->toPlainText();
+  appendOutput((text.isEmpty() || text.endsWith('\n') ? QString() : QString("\n")) + cause + "\n");
+}
+
+QString ProgressDialog::log() const { return output_->toPlainText(); }
+
 // The dialog stays up until the program has ended; closing it only asks
 // for the program to be ended.
 void ProgressDialog::reject() { emit cancelRequested(); }

@@ -17,6 +17,10 @@ class ProgressDialog : public QDialog {
   explicit ProgressDialog(const QString& commandText, QWidget* parent = nullptr);
 
   void appendOutput(const QString& text);
+  // Puts why the program failed on a line of its own under its output;
+  // nothing for an empty cause.
+  void showEnd(const QString& cause);
+  QString log() const;
 
  signals:
   // Cancel pressed, Escape, or the window closed.

@@ -2,6 +2,9 @@
 // Copyright (C) 2026 The KORVEL developers
 #include "qt/qtprocessrunner.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <QEventLoop>
 #include <QProcess>
 #include <QStringDecoder>
@@ -16,6 +19,23 @@ namespace {
 
 constexpr int kKillAfterMs = 2000;  // grace between terminate and kill
 
+// Sends a signal to the program's whole process group (it leads one of its
+// own), so that what it started ends with it.
+void SignalGroup(const QProcess& process, int signal) {
+  const qint64 pid = process.processId();
+  if (pid <= 0) return;
+  if (::kill(-static_cast<pid_t>(pid), signal) != 0) ::kill(static_cast<pid_t>(pid), signal);
+}
+
+// Why a program could not be started, from QProcess's text ("execve: No
+// such file or directory" and the like).
+std::string StartFailure(const QProcess& process) {
+  QString text = process.errorString();
+  const int colon = text.lastIndexOf(QLatin1String(": "));
+  if (colon >= 0) text = text.mid(colon + 2);
+  return text.toStdString();
+}
+
 }  // namespace
 
 int QtProcessRunner::run(const Command& command) {
@@ -26,11 +46,11 @@ int QtProcessRunner::run(const Command& command) {
   process.setArguments(args);
   if (!command.workDir.empty()) process.setWorkingDirectory(toQt(command.workDir));
   process.setProcessChannelMode(QProcess::MergedChannels);
+  process.setChildProcessModifier([] { ::setpgid(0, 0); });
 
   ProgressDialog dialog(toQt(command.text()), dialogParent_);
   QStringDecoder decode(QStringDecoder::System);
-  QObject::connect(&process, &QProcess::readyRead, &dialog,
-                   [&] { dialog.appendOutput(decode(process.readAll())); });
+  QObject::connect(&process, &QProcess::readyRead, &dialog, [&] { dialog.appendOutput(decode(process.readAll())); });
 
   QEventLoop loop;
   QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -38,16 +58,19 @@ int QtProcessRunner::run(const Command& command) {
   bool cancelled = false;
   QTimer killTimer;
   killTimer.setSingleShot(true);
-  QObject::connect(&killTimer, &QTimer::timeout, &process, &QProcess::kill);
+  QObject::connect(&killTimer, &QTimer::timeout, &process, [&] { SignalGroup(process, SIGKILL); });
   QObject::connect(&dialog, &ProgressDialog::cancelRequested, &process, [&] {
     if (cancelled) return;
     cancelled = true;
-    process.terminate();
+    SignalGroup(process, SIGTERM);
     killTimer.start(kKillAfterMs);
   });
 
   process.start();
-  if (!process.waitForStarted(-1)) return kNotStarted;
+  if (!process.waitForStarted(-1)) {
+    last_ = ProcessEnd{ProcessEnd::How::NotStarted, 0, 0, StartFailure(process)};
+    return last_.status();
+  }
 
   // First wait without the window, holding back user input; then show it.
   QTimer showTimer;
@@ -61,11 +84,19 @@ int QtProcessRunner::run(const Command& command) {
     loop.exec();
   }
   dialog.appendOutput(decode(process.readAll()));
-  dialog.hide();
+  // Whatever the group still holds after a cancel is part of the cancelled
+  // run.
+  if (cancelled) SignalGroup(process, SIGKILL);
 
-  if (cancelled) return kCancelled;
-  if (process.exitStatus() == QProcess::CrashExit) return 128 + process.exitCode();
-  return process.exitCode();
+  if (cancelled)
+    last_ = ProcessEnd{ProcessEnd::How::Cancelled, 0, 0, {}};
+  else if (process.exitStatus() == QProcess::CrashExit)
+    last_ = ProcessEnd{ProcessEnd::How::Signalled, process.exitCode(), 0, {}};
+  else
+    last_ = ProcessEnd{ProcessEnd::How::Exited, process.exitCode(), 0, {}};
+  dialog.showEnd(toQt(last_.cause()));
+  dialog.hide();
+  return last_.status();
 }
 
 }  // namespace korvel::qt

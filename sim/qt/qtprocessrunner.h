@@ -20,12 +20,16 @@ class QtProcessRunner : public ProcessRunner {
 
   explicit QtProcessRunner(QWidget* dialogParent = nullptr) : dialogParent_(dialogParent) {}
 
+  // The program runs in a process group of its own; Cancel ends the whole
+  // group. Why a program failed goes on the last line of the window's log.
   int run(const Command& command) override;
+  std::string lastCause() const override { return last_.cause(); }
   void setShowDelay(int milliseconds) { showDelay_ = milliseconds; }
 
  private:
   QWidget* dialogParent_;
   int showDelay_ = 300;
+  ProcessEnd last_ = ProcessEnd{ProcessEnd::How::Exited, 0, 0, {}};
 };
 
 }  // namespace korvel::qt

@@ -175,11 +175,13 @@ forms::Edit& CorrelationGrid::box(int i, int j) const {
 
 void CorrelationGrid::RefreshCorrelationBoxes() {
   const int n = list_.size();
-  std::vector<bool> random(static_cast<std::size_t>(n));
-  for (int k = 0; k < n; ++k) {
-    const auto& selector = ctx_.form.get<forms::ComboBox>(std::string(list_[k].prefix) + "DistBox");
-    random[static_cast<std::size_t>(k)] = IsRandomIndex(selector.itemIndex());
+  if (selectors_.empty()) {
+    for (int k = 0; k < n; ++k)
+      selectors_.push_back(&ctx_.form.get<forms::ComboBox>(std::string(list_[k].prefix) + "DistBox"));
   }
+  std::vector<bool> random(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k)
+    random[static_cast<std::size_t>(k)] = IsRandomIndex(selectors_[static_cast<std::size_t>(k)]->itemIndex());
   for (int i = 0; i < n; ++i) {
     for (int j = i + 1; j < n; ++j) {
       const bool enabled = random[static_cast<std::size_t>(i)] && random[static_cast<std::size_t>(j)];

@@ -98,6 +98,9 @@ class CorrelationGrid {
   FormContext ctx_;
   const PropertyList& list_;
   CorrelationMatrix& m_;
+  // The properties' distribution selectors, found at the first refresh
+  // (the property blocks may be built after the grid).
+  std::vector<const forms::ComboBox*> selectors_;
   forms::Button* help_ = nullptr;
   forms::Label* caption_ = nullptr;
   std::vector<forms::Label*> columnHeadings_, rowHeadings_;

@@ -4,18 +4,21 @@
 // its output streams, exit statuses and the files it writes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-
-#include "support/text.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/process.h"
 #include "kit/registry.h"
+#include "support/text.h"
 
 namespace korvel::cli {
 namespace {
@@ -70,7 +73,10 @@ class Korvel : public ::testing::Test {
   }
 
   // Runs korvel with args in the working folder.
-  Outcome Run(const std::vector<std::string>& args) const {
+  Outcome Run(const std::vector<std::string>& args) const { return Wait(Start(args)); }
+
+  // Starts korvel with args in the working folder; Wait gives its outcome.
+  pid_t Start(const std::vector<std::string>& args) const {
     const std::string out = (dir / "stdout").string(), err = (dir / "stderr").string(), cwd = work.string(),
                       config = (dir / "config").string();
     std::vector<std::string> all = {KORVEL_EXE};
@@ -89,9 +95,30 @@ class Korvel : public ::testing::Test {
       ::execv(argv[0], argv.data());
       ::_exit(127);
     }
+    return pid;
+  }
+
+  // The outcome of a korvel started by Start; the status of one ended by a
+  // signal is 128 + the signal.
+  Outcome Wait(pid_t pid) const {
     int status = 0;
     ::waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(out), Read(err)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Read(dir / "stdout"),
+            Read(dir / "stderr")};
+  }
+
+  // A stand-in engine in the tools folder with the given shell body.
+  void InstallEngineScript(const std::string& body, bool executable = true) const {
+    const fs::path engine = dir / "bin" / "stwall2d";
+    Write(engine, "#!/bin/sh\n" + body);
+    fs::permissions(engine, executable ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
+  }
+
+  // The pid a stand-in engine wrote to a file in the working folder.
+  pid_t PidIn(const char* name) const {
+    pid_t pid = 0;
+    std::ifstream(work / name) >> pid;
+    return pid;
   }
 
   // A stand-in engine in the tools folder: it copies the data file it was
@@ -221,7 +248,7 @@ TEST_F(Korvel, NormalizeRewritesTheFileAsSaveWouldWithoutTheChecks) {
   });
   Write(work / "in.dat", in);
   Outcome r = Run({"normalize", "gstwall2d", "in.dat", "out.dat"});
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1) << "the reader gave a message; OUT is written all the same";
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "Unknown covariance function name. Please check input file.\n");
   EXPECT_EQ(Read(work / "out.dat"), GoldenWith({
@@ -361,6 +388,217 @@ TEST_F(Korvel, RunWithAFailingCheckRunsNothingUnlessForced) {
             std::string::npos)
       << r.err;
   EXPECT_EQ(Read(work / "seen.dat"), in);
+}
+
+// ---- files that were not read cleanly
+
+// A value the reader could not take, or text it never reached: set and run
+// leave the file as it is (run unless --force).
+TEST_F(Korvel, AFileNotReadCleanlyIsNeitherRewrittenNorRun) {
+  InstallEngine(0);
+  const struct {
+    const char* name;
+    std::string text;
+    const char* why;
+  } cases[] = {
+      {"word for a number", GoldenWith({{9, "Element size in X and Y directions . . . . . . .  abc 0.1"}}),
+       "its reading gave the messages above"},
+      {"word for the seed", GoldenWith({{21, "Generator seed (0 for random seed) . . . . . . .  zz"}}),
+       "its reading gave the messages above"},
+      {"decimal comma", GoldenWith({{9, "Element size in X and Y directions . . . . . . .  0,2 0,2"}}),
+       "line 9: '0,2' was not read"},
+      {"line after the last", Golden() + "Extra remark . . . . . . . . . . . . . . . . . .  5\n",
+       "line 36 comes after the last line read"},
+      {"last line without its end", Golden() + "no line end", "line 36 has no line end, so it was not read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(work / "case.dat", c.text);
+    Outcome r = Run({"set", "gstwall2d", "case.dat", "Nsim=5"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("korvel: case.dat was not read cleanly and is left as it is: " + std::string(c.why) + "\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(Read(work / "case.dat"), c.text);
+    r = Run({"run", "gstwall2d", "case.dat"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("korvel: case.dat was not read cleanly, so nothing was run: " + std::string(c.why) + "\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(Read(work / "case.dat"), c.text);
+    EXPECT_FALSE(fs::exists(work / "seen.dat"));
+  }
+  EXPECT_EQ(Run({"run", "--force", "gstwall2d", "case.dat"}).status, 0);
+}
+
+// What the writer changes without losing anything is no unread text.
+TEST_F(Korvel, FilesWhoseValuesAreAllReadAreSetAsBefore) {
+  const std::string text = GoldenWith({
+      {2, "Echo input data to stats file (t/f)? . . . . . .  T"},
+      {8, "Number of elements in X and Y directions . . . .  32"},
+      {9, "Element size in X and Y directions . . . . . . .  0.10\t1e-1"},
+      {20, "Number of realizations . . . . . . . . . . . . .  1000   "},
+  }) + "\n";
+  Write(work / "case.dat", text);
+  Outcome r = Run({"set", "gstwall2d", "case.dat", "Nsim=5"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const char* id : {"gstwall2d", "gstfoot2d", "gstcol3d", "gstcol2d", "gstbank2d", "gstsink2d",
+                                "gstsink3d", "gstlevee2d", "gstseep2d", "gstseep3d"}) {
+    SCOPED_TRACE(id);
+    Write(work / "golden.dat", korvel::testing::Golden(id));
+    r = Run({"set", id, "golden.dat", "EchoData=f"});
+    EXPECT_EQ(r.status, 0) << r.err;
+  }
+}
+
+TEST_F(Korvel, SetRefusesATitleThatWouldNotReadBack) {
+  Write(work / "case.dat", Golden());
+  for (const std::string& value : {std::string("two\nlines"), std::string("cr\rinside"), std::string(256, 'x')}) {
+    SCOPED_TRACE(value.size());
+    Outcome r = Run({"set", "gstwall2d", "case.dat", "JobTitle=" + value});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("korvel: JobTitle: ", 0), 0u) << r.err;
+    EXPECT_EQ(Read(work / "case.dat"), Golden());
+  }
+  // The longest title that reads back.
+  const std::string longest(255, 'x');
+  ASSERT_EQ(Run({"set", "gstwall2d", "case.dat", "JobTitle=" + longest}).status, 0);
+  EXPECT_EQ(Lines(Read(work / "case.dat")).at(0), longest);
+  EXPECT_EQ(Run({"check", "gstwall2d", "case.dat"}).status, 0);
+}
+
+// ---- run: settings, engine failures, hangs and signals
+
+TEST_F(Korvel, RunPrintsTheSettingsMessagesFirstAndRunsNothingUnlessForced) {
+  InstallEngine(0);
+  Write(work / "case.dat", Golden());
+  const std::string noHelp =
+      "KORVEL help root directory not found in korvel.inf file. Please edit " + settingsFile +
+      " to provide this location. Using default in paths\n";
+  const std::string noViewer =
+      "Path name of ghostview not found in korvel.inf file. Ensure that ghostview is installed, and provide the full "
+      "path name in " + settingsFile +
+      ". Without it, the Postscript output files cannot be viewed under the Results menu. Trying default location in "
+      "paths\n";
+  const struct {
+    const char* name;
+    std::optional<std::string> settings;  // none: no settings file
+    std::string first;                    // the first lines printed
+    bool defaultBin;                      // the engine is looked for in the default folder
+                                          // (a file without BINDIR, or one that cannot be used)
+  } cases[] = {
+      {"no settings file", std::nullopt,
+       "korvel.inf file not found, or couldn't be opened to read. Check that " + settingsFile +
+           " exists and contains directories of KORVEL executables, help files and GhostView. Without it, help "
+           "files, ghostview, fieldview, drawfig, etc., routines cannot be found.\n",
+       false},
+      {"empty", "",
+       "KORVEL executables directory not found in korvel.inf file. Please edit " + settingsFile +
+           " to provide this location. Using default in paths\n" + noHelp + noViewer,
+       true},
+      {"blank in a path", "BINDIR " + (dir / "my bin").string() + "\nHELPDIR /h\nGHOSTVIEW /usr/bin/gv\n",
+       noHelp + noViewer, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(settingsFile);
+    if (c.settings) Write(settingsFile, *c.settings);
+    Outcome r = Run({"run", "gstwall2d", "case.dat"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.first + "korvel: the settings file " + settingsFile + " gave the messages above; nothing was run\n");
+    EXPECT_FALSE(fs::exists(work / "seen.dat"));
+    EXPECT_EQ(Read(work / "case.dat"), Golden());
+    // Forced, it goes on with what it has: the engine in the default
+    // folder, which holds one where this build is installed; where it does
+    // not, it says why the engine failed.
+    r = Run({"run", "--force", "gstwall2d", "case.dat"});
+    EXPECT_EQ(r.err.rfind(c.first, 0), 0u) << r.err;
+    const ProgramInfo& wall = kit::FindFrontEnd("gstwall2d")->info;
+    if (c.defaultBin && fs::exists(PathStyle::Native().defaultEnginePath(wall))) {
+      EXPECT_EQ(r.status, 0) << r.err;
+    } else {
+      EXPECT_NE(r.err.find("Unable to execute stwall2d. Check that it is in the BINDIR set in " + settingsFile +
+                           ".\ncannot be executed: "),
+                std::string::npos)
+          << r.err;
+    }
+  }
+}
+
+TEST_F(Korvel, EachEngineFailureSaysItsCauseUnderTheRunMessage) {
+  Write(work / "case.dat", Golden());
+  const struct {
+    const char* name;
+    const char* body;
+    bool executable;
+    const char* cause;
+  } cases[] = {
+      {"exit status", "exit 3\n", true, "exit status 3"},
+      {"crash", "kill -SEGV $$\n", true, "killed by signal SIGSEGV"},
+      {"no execute bit", "exit 0\n", false, "cannot be executed: Permission denied"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InstallEngineScript(c.body, c.executable);
+    Outcome r = Run({"run", "gstwall2d", "case.dat"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Unable to execute stwall2d. Check that it is in the BINDIR set in " + settingsFile + ".\n" +
+                         c.cause + "\n");
+  }
+}
+
+// Whether a process is still running (a zombie has ended).
+bool Alive(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), {});
+  std::size_t close = text.rfind(')');
+  return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
+}
+
+bool EndsSoon(pid_t pid) {
+  for (int k = 0; k < 100 && Alive(pid); ++k) ::usleep(20000);
+  return !Alive(pid);
+}
+
+constexpr const char* kHangingEngine = "sleep 60 & echo $! > child\necho $$ > engine\nwait\n";
+
+TEST_F(Korvel, ATimeLimitEndsAHangingEngineAndEverythingItStarted) {
+  InstallEngineScript(kHangingEngine);
+  Write(work / "case.dat", Golden());
+  const auto start = std::chrono::steady_clock::now();
+  Outcome r = Run({"run", "--timeout", "1", "gstwall2d", "case.dat"});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err,
+            "The run of stwall2d was cancelled before it finished. The result files it wrote are incomplete, so they "
+            "cannot be viewed until a run completes.\nended after the time limit of 1 seconds\n");
+  EXPECT_TRUE(EndsSoon(PidIn("engine")));
+  EXPECT_TRUE(EndsSoon(PidIn("child")));
+  for (const char* bad : {"0", "-1", "x", "1.5"}) EXPECT_EQ(Run({"run", "--timeout", bad, "gstwall2d", "case.dat"}).status, 2);
+}
+
+TEST_F(Korvel, AnInterruptedKorvelEndsTheEnginesGroupFirst) {
+  InstallEngineScript(kHangingEngine);
+  Write(work / "case.dat", Golden());
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    fs::remove(work / "engine");
+    fs::remove(work / "child");
+    pid_t korvel = Start({"run", "gstwall2d", "case.dat"});
+    for (int k = 0; k < 500 && !(fs::exists(work / "child") && fs::exists(work / "engine") && PidIn("engine") > 0);
+         ++k)
+      ::usleep(10000);
+    ASSERT_GT(PidIn("engine"), 0);
+    ::kill(korvel, signal);
+    Outcome r = Wait(korvel);
+    EXPECT_EQ(r.status, 128 + signal) << "korvel ends by the signal it was sent";
+    EXPECT_NE(r.err.find("ended when korvel received " + korvel::SignalName(signal) + "\n"), std::string::npos)
+        << r.err;
+    EXPECT_TRUE(EndsSoon(PidIn("engine")));
+    EXPECT_TRUE(EndsSoon(PidIn("child")));
+  }
 }
 
 // ---- summary

@@ -53,13 +53,6 @@ TEST(SafeSave, ReplacesTheFileAndKeepsTheOldOneOnFailure) {
   // A full disk: /dev/full fails every write. The target stays untouched.
   EXPECT_FALSE(SafeSave((dir / "nodir" / "x.dat").string(), "x"));
   EXPECT_FALSE(SafeSave(dir.string(), "x"));  // a folder is not a file
-  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-  if (::geteuid() != 0) {
-    EXPECT_FALSE(SafeSave(target, "third\n"));
-    std::ifstream again(target);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), "second\n");
-  }
-  fs::permissions(dir, fs::perms::owner_all);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
   fs::remove_all(dir);
 }

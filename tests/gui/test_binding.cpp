@@ -4,10 +4,13 @@
 // program changes shown at once, user input fed back before the events,
 // menus and tool bar over the actions, the message boxes, the process
 // runner and the printer.
+#include <signal.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -142,6 +145,15 @@ void WhenModal(std::function<void(QWidget*)> act) {
 }
 
 std::string Text(const QString& s) { return s.toStdString(); }
+
+// Whether the process with this id has ended (a zombie has).
+bool Ended(const QString& pid) {
+  QFile stat("/proc/" + pid + "/stat");
+  if (!stat.open(QIODevice::ReadOnly)) return true;
+  const QByteArray text = stat.readAll();
+  const int close = text.lastIndexOf(')');
+  return close < 0 || text.mid(close + 2, 1) == "Z";
+}
 
 }  // namespace
 
@@ -634,6 +646,77 @@ class BindingTest : public QObject {
     QCOMPARE(status, qt::QtProcessRunner::kCancelled);
     QCOMPARE(command, QString("sh -c sleep"));
     QCOMPARE(output, QString("started\n"));
+  }
+
+  // Cancel ends what the program started too: it runs in a process group
+  // of its own, and the whole group is ended.
+  void processRunnerCancelEndsTheWholeGroup() {
+    QTemporaryDir dir;
+    qt::QtProcessRunner runner;
+    runner.setShowDelay(0);
+    WhenModal([](QWidget* w) {
+      auto* view = w->findChild<QPlainTextEdit*>("ProgressOutput");
+      auto* poll = new QTimer(w);
+      QObject::connect(poll, &QTimer::timeout, w, [w, view, poll] {
+        if (!view->toPlainText().contains("started")) return;
+        poll->stop();
+        w->findChild<QPushButton*>("ProgressCancel")->click();
+      });
+      poll->start(10);
+    });
+    const int status =
+        runner.run({"/bin/sh", {"-c", "sleep 60 & echo $! > child; echo started; wait"}, Text(dir.path()), "sh"});
+    QCOMPARE(status, qt::QtProcessRunner::kCancelled);
+    QCOMPARE(runner.lastCause(), std::string("ended when cancelled"));
+    QFile file(dir.filePath("child"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString child = QString::fromLatin1(file.readAll()).trimmed();
+    QTRY_VERIFY_WITH_TIMEOUT(Ended(child), 3000);
+  }
+
+  // Why a program failed stands on the last line of the window's log, and
+  // the runner tells it for the line under the run's message.
+  void processRunnerLogsWhyAProgramFailed() {
+    const struct {
+      const char* script;
+      const char* cause;
+    } cases[] = {
+        {"echo out; sleep 0.3; exit 3", "exit status 3"},
+        {"echo out; sleep 0.3; kill -SEGV $$", "killed by signal SIGSEGV"},
+    };
+    for (const auto& c : cases) {
+      qt::QtProcessRunner runner;
+      runner.setShowDelay(0);
+      QString log;
+      WhenModal([&log](QWidget* w) {
+        auto* view = w->findChild<QPlainTextEdit*>("ProgressOutput");
+        QObject::connect(view, &QPlainTextEdit::textChanged, w, [&log, view] { log = view->toPlainText(); });
+      });
+      QVERIFY(runner.run({"/bin/sh", {"-c", c.script}, "", "sh"}) != 0);
+      QCOMPARE(runner.lastCause(), std::string(c.cause));
+      QCOMPARE(log, QString("out\n") + c.cause + "\n");
+    }
+    QTemporaryDir dir;
+    QFile plain(dir.filePath("engine"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write("#!/bin/sh\nexit 0\n");
+    plain.close();
+    qt::QtProcessRunner runner;
+    QCOMPARE(runner.run({Text(plain.fileName()), {}, "", "engine"}), qt::QtProcessRunner::kNotStarted);
+    QCOMPARE(runner.lastCause(), std::string("cannot be executed: Permission denied"));
+  }
+
+  // A child left in the background with the output open does not hold the
+  // window once the program has ended.
+  void processRunnerReturnsWhenTheProgramEndsThoughAChildHoldsItsOutput() {
+    QTemporaryDir dir;
+    qt::QtProcessRunner runner;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(runner.run({"/bin/sh", {"-c", "sleep 60 & echo $! > child; echo done"}, Text(dir.path()), "sh"}), 0);
+    QVERIFY2(clock.elapsed() < 5000, "waited for the background child");
+    QFile file(dir.filePath("child"));
+    if (file.open(QIODevice::ReadOnly)) ::kill(QString::fromLatin1(file.readAll()).trimmed().toInt(), SIGKILL);
   }
 
   void printerReplaysDrawOpsIntoPdf() {

@@ -11,6 +11,7 @@
 
 #include "stbank2d/gui/Mainform.h"
 #include "support/formdriver.h"
+#include "support/readercases.h"
 #include "support/text.h"
 
 namespace korvel::stbank2d {
@@ -39,22 +40,6 @@ const std::string kTooMany =
 
 class BankFile : public ::testing::Test, public korvel::testing::FormDriver<TForm1> {
  protected:
-  // Opens text as a data file; returns the messages shown while reading.
-  Shown Open(const std::string& text) {
-    Workspace::write(ws.dir / "in.dat", text);
-    ws.dialogs.openAnswers.push_back((ws.dir / "in.dat").string());
-    Execute("FileOpen");
-    Shown shown = Take();
-    EXPECT_EQ(shown.at(0), "OpenDialog");
-    shown.erase(shown.begin());
-    return shown;
-  }
-  std::string SaveAs(const std::string& name) {
-    ws.dialogs.saveAsAnswers.push_back((ws.dir / name).string());
-    Execute("FileSaveAs");
-    Expect({"SaveDialog"});
-    return Workspace::read(ws.dir / name);
-  }
   std::string FactorBox() const { return form->get<forms::Edit>("RedFactorBox").text(); }
   std::vector<float> Factors() const {
     const RedFactorList& l = form->params.RedFactor;
@@ -183,12 +168,7 @@ TEST_F(BankFile, EmbankmentLinesHaveThreeMessagesEach) {
   }
 }
 
-struct ReaderCase {
-  const char* what;
-  std::string text;
-  Shown messages;
-  std::function<void(const TForm1&)> check = {};
-};
+using ReaderCase = korvel::testing::ReaderCase<TForm1>;
 
 TEST_F(BankFile, ReaderCases) {
   const std::string E = "Error: ";
@@ -285,13 +265,7 @@ TEST_F(BankFile, ReaderCases) {
       {"a plot width that does not read ends silently", WithLine(34, LabelOf(34) + "  wide"), {},
        [](const TForm1& f) { EXPECT_EQ(f.params.PlotWidth, 4.0f); }},
   };
-  for (const ReaderCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    Fresh();
-    EXPECT_EQ(Open(c.text), c.messages);
-    EXPECT_FALSE(form->FormChanged);
-    if (c.check) c.check(*form);
-  }
+  korvel::testing::ExpectReaderCases(*this, cases);
 }
 
 // Leaving the box after a file was read changes nothing: its text is the

@@ -7,10 +7,10 @@
 // plot options that follow their flag.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 
 #include "stbank2d/gui/Mainform.h"
+#include "support/checkorder.h"
 #include "support/formdriver.h"
 #include "support/text.h"
 
@@ -135,14 +135,8 @@ const std::string kScale = kNo + "a negative correlation length" + kAsk;
 const std::string kGamE = "Revise(Error): Illegal correlation coefficient between properties gam and e. Do you wish "
                           "to revise this?";
 
-using Inputs = std::vector<std::pair<std::string, std::string>>;
-
-struct CheckCase {
-  const char* what;
-  Inputs inputs;
-  Shown questions;
-};
-void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
+using korvel::testing::CheckCase;
+using korvel::testing::Inputs;
 
 const CheckCase kCheckCases[] = {
     {"defaults", {}, {}},
@@ -183,29 +177,10 @@ class Checks : public ::testing::TestWithParam<CheckCase>, public BankForm {
 // the first Yes ends the checks and nothing is written.
 TEST_P(Checks, AreAskedInOrderAndTheFirstYesStops) {
   const CheckCase& c = GetParam();
-  Enter(c.inputs);
-  ws.dialogs.reviseAnswers.assign(c.questions.size(), false);
-  Execute("FileSave");
-  Expect(c.questions);
-  EXPECT_TRUE(fs::exists(ws.dir / "bank2d.dat"));
-  if (c.questions.empty()) return;
-
-  fs::remove(ws.dir / "bank2d.dat");
-  Fresh();
-  Enter(c.inputs);
-  ws.dialogs.reviseAnswers = {true};
-  Execute("FileSave");
-  Expect({c.questions.front()});
-  EXPECT_FALSE(fs::exists(ws.dir / "bank2d.dat"));
+  korvel::testing::ExpectChecksInOrder(*this, c.questions, ws.dir / "bank2d.dat", [&] { Enter(c.inputs); });
 }
 
-INSTANTIATE_TEST_SUITE_P(BankForm, Checks, ::testing::ValuesIn(kCheckCases),
-                         [](const ::testing::TestParamInfo<CheckCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.what; *p; ++p)
-                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(BankForm, Checks, ::testing::ValuesIn(kCheckCases), korvel::testing::CaseName<CheckCase>);
 
 }  // namespace
 }  // namespace korvel::stbank2d

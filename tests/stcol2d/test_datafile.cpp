@@ -11,6 +11,7 @@
 
 #include "stcol2d/gui/Mainform.h"
 #include "support/formdriver.h"
+#include "support/readercases.h"
 #include "support/text.h"
 
 namespace korvel::stcol2d {
@@ -27,24 +28,7 @@ std::string WithLine(int n, const std::string& text) { return korvel::testing::W
 
 std::string FirstLines(int n) { return korvel::testing::FirstLines(Golden(), n); }
 
-class ColFile : public ::testing::Test, public korvel::testing::FormDriver<TForm1> {
- protected:
-  Shown Open(const std::string& text, const std::string& name = "in.dat") {
-    Workspace::write(ws.dir / name, text);
-    ws.dialogs.openAnswers.push_back((ws.dir / name).string());
-    Execute("FileOpen");
-    Shown shown = Take();
-    EXPECT_EQ(shown.at(0), "OpenDialog");
-    shown.erase(shown.begin());
-    return shown;
-  }
-  std::string SaveAs(const std::string& name) {
-    ws.dialogs.saveAsAnswers.push_back((ws.dir / name).string());
-    Execute("FileSaveAs");
-    Expect({"SaveDialog"});
-    return Workspace::read(ws.dir / name);
-  }
-};
+class ColFile : public ::testing::Test, public korvel::testing::FormDriver<TForm1> {};
 
 // The smoke table checks that Save at start-up writes the default file;
 // here it reads back without a message and is written again unchanged.
@@ -92,12 +76,7 @@ TEST_F(ColFile, WriteReadWriteGivesIdenticalBytes) {
   EXPECT_EQ(SaveAs("out.dat"), text);
 }
 
-struct ReaderCase {
-  const char* what;
-  std::string text;
-  Shown messages;
-  std::function<void(const TForm1&)> check = {};
-};
+using ReaderCase = korvel::testing::ReaderCase<TForm1>;
 
 TEST_F(ColFile, ReaderMessagesAndStopRules) {
   const std::string E = "Error: ";
@@ -151,13 +130,7 @@ TEST_F(ColFile, ReaderMessagesAndStopRules) {
        {E + "Unknown covariance function name. Please check input file."}},
       {"plot width only to the end", FirstLines(30), {}},
   };
-  for (const ReaderCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    Fresh();
-    EXPECT_EQ(Open(c.text), c.messages);
-    EXPECT_FALSE(form->FormChanged);
-    if (c.check) c.check(*form);
-  }
+  korvel::testing::ExpectReaderCases(*this, cases);
 }
 
 }  // namespace

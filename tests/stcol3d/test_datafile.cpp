@@ -11,6 +11,7 @@
 
 #include "stcol3d/gui/Mainform.h"
 #include "support/formdriver.h"
+#include "support/readercases.h"
 #include "support/text.h"
 
 namespace korvel::stcol3d {
@@ -40,22 +41,6 @@ const std::string kScaleLabel = "Correlation length in X, Y, and Z directions . 
 
 class Col3dFile : public ::testing::Test, public korvel::testing::FormDriver<TForm1> {
  protected:
-  // Opens text as a data file; returns the messages shown while reading.
-  Shown Open(const std::string& text, const std::string& name = "in.dat") {
-    Workspace::write(ws.dir / name, text);
-    ws.dialogs.openAnswers.push_back((ws.dir / name).string());
-    Execute("FileOpen");
-    Shown shown = Take();
-    EXPECT_EQ(shown.at(0), "OpenDialog");
-    shown.erase(shown.begin());
-    return shown;
-  }
-  std::string SaveAs(const std::string& name) {
-    ws.dialogs.saveAsAnswers.push_back((ws.dir / name).string());
-    Execute("FileSaveAs");
-    Expect({"SaveDialog"});
-    return Workspace::read(ws.dir / name);
-  }
   std::string Text(const char* control) const { return form->get<forms::Edit>(control).text(); }
 };
 
@@ -107,12 +92,7 @@ TEST_F(Col3dFile, WriteReadWriteGivesIdenticalBytes) {
   EXPECT_EQ(form->get<forms::ComboBox>("VarFncBox").itemIndex(), 4);
 }
 
-struct ReaderCase {
-  const char* what;
-  std::string text;
-  Shown messages;
-  std::function<void(const TForm1&)> check = {};
-};
+using ReaderCase = korvel::testing::ReaderCase<TForm1>;
 
 // The plane the record and the controls hold.
 void ExpectPlane(const TForm1& f, int32_t index, int32_t axis) {
@@ -306,13 +286,7 @@ TEST_F(Col3dFile, ReaderMessagesAndStopRules) {
        WithLine(21, "Name of covariance function  . . . . . . . . . .  dlavx2"),
        {E + "Unknown covariance function name. Please check input file."}},
   };
-  for (const ReaderCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    Fresh();
-    EXPECT_EQ(Open(c.text), c.messages);
-    EXPECT_FALSE(form->FormChanged);
-    if (c.check) c.check(*form);
-  }
+  korvel::testing::ExpectReaderCases(*this, cases);
 }
 
 // A file that ends before the element counts keeps the plane the record

@@ -10,6 +10,7 @@
 
 #include "stfoot2d/gui/Mainform.h"
 #include "support/formdriver.h"
+#include "support/readercases.h"
 #include "support/text.h"
 
 namespace korvel::stfoot2d {
@@ -32,22 +33,6 @@ constexpr const char* kFootings = "Number of footings, width  . . . . . . . . . 
 
 class FootFile : public ::testing::Test, public korvel::testing::FormDriver<TForm1> {
  protected:
-  // Opens text as a data file; returns the messages shown while reading.
-  Shown Open(const std::string& text, const std::string& name = "in.dat") {
-    Workspace::write(ws.dir / name, text);
-    ws.dialogs.openAnswers.push_back((ws.dir / name).string());
-    Execute("FileOpen");
-    Shown shown = Take();
-    EXPECT_EQ(shown.at(0), "OpenDialog");
-    shown.erase(shown.begin());
-    return shown;
-  }
-  std::string SaveAs(const std::string& name) {
-    ws.dialogs.saveAsAnswers.push_back((ws.dir / name).string());
-    Execute("FileSaveAs");
-    Expect({"SaveDialog"});
-    return Workspace::read(ws.dir / name);
-  }
   bool Enabled(const char* control) const { return form->find(control)->enabled(); }
   int NumFootItem() const { return form->get<forms::RadioGroup>("NumFootGroup").itemIndex(); }
 };
@@ -102,12 +87,7 @@ TEST_F(FootFile, WriteReadWriteGivesIdenticalBytes) {
   EXPECT_TRUE(Enabled("FootGapBox"));
 }
 
-struct ReaderCase {
-  const char* what;
-  std::string text;
-  Shown messages;
-  std::function<void(const TForm1&)> check = {};
-};
+using ReaderCase = korvel::testing::ReaderCase<TForm1>;
 
 TEST_F(FootFile, ReaderMessagesAndStopRules) {
   const std::string E = "Error: ";
@@ -206,13 +186,7 @@ TEST_F(FootFile, ReaderMessagesAndStopRules) {
          EXPECT_TRUE(f.find("PlotWidthBox")->enabled());
        }},
   };
-  for (const ReaderCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    Fresh();
-    EXPECT_EQ(Open(c.text), c.messages);
-    EXPECT_FALSE(form->FormChanged);
-    if (c.check) c.check(*form);
-  }
+  korvel::testing::ExpectReaderCases(*this, cases);
 }
 
 // The plot offset is a constant of the file: another value is not read and

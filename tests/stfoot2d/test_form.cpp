@@ -6,11 +6,11 @@
 // histogram of one or two footings.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 
 #include "core/histwin.h"
 #include "stfoot2d/gui/Mainform.h"
+#include "support/checkorder.h"
 #include "support/formdriver.h"
 #include "support/text.h"
 
@@ -90,14 +90,8 @@ const std::string kCePhi = kNo + "Illegal correlation coefficient between proper
 
 // Boxes typed into (and left) in order; "NumFootGroup" chooses two footings,
 // "PhiDistBox" makes the friction angle normal.
-using Inputs = std::vector<std::pair<std::string, std::string>>;
-
-struct CheckCase {
-  const char* what;
-  Inputs inputs;
-  Shown questions;
-};
-void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
+using korvel::testing::CheckCase;
+using korvel::testing::Inputs;
 
 const CheckCase kCheckCases[] = {
     {"defaults", {}, {}},
@@ -156,29 +150,10 @@ class Checks : public ::testing::TestWithParam<CheckCase>, public FootForm {
 // the first Yes ends the checks and nothing is written.
 TEST_P(Checks, AreAskedInOrderAndTheFirstYesStops) {
   const CheckCase& c = GetParam();
-  Enter(c.inputs);
-  ws.dialogs.reviseAnswers.assign(c.questions.size(), false);
-  Execute("FileSave");
-  Expect(c.questions);
-  EXPECT_TRUE(fs::exists(ws.dir / "foot2d.dat"));
-  if (c.questions.empty()) return;
-
-  fs::remove(ws.dir / "foot2d.dat");
-  Fresh();
-  Enter(c.inputs);
-  ws.dialogs.reviseAnswers = {true};
-  Execute("FileSave");
-  Expect({c.questions.front()});
-  EXPECT_FALSE(fs::exists(ws.dir / "foot2d.dat"));
+  korvel::testing::ExpectChecksInOrder(*this, c.questions, ws.dir / "foot2d.dat", [&] { Enter(c.inputs); });
 }
 
-INSTANTIATE_TEST_SUITE_P(FootForm, Checks, ::testing::ValuesIn(kCheckCases),
-                         [](const ::testing::TestParamInfo<CheckCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.what; *p; ++p)
-                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(FootForm, Checks, ::testing::ValuesIn(kCheckCases), korvel::testing::CaseName<CheckCase>);
 
 // ---- the histogram
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "levee_driver.h"
+#include "support/readercases.h"
 
 namespace korvel::stlevee2d {
 namespace {
@@ -124,12 +125,7 @@ TEST_F(LeveeFile, FileEndingEarlyNamesTheMissingLine) {
   }
 }
 
-struct ReaderCase {
-  const char* what;
-  std::string text;
-  Shown messages;
-  std::function<void(const LeveeDriver&)> check = {};
-};
+using ReaderCase = korvel::testing::ReaderCase<LeveeDriver>;
 
 TEST_F(LeveeFile, ReaderMessagesAndWhatTheLinesLeave) {
   const std::string E = "Error: ";
@@ -309,13 +305,7 @@ TEST_F(LeveeFile, ReaderMessagesAndWhatTheLinesLeave) {
        {},
        [](const LeveeDriver& d) { EXPECT_TRUE(d.Checked("DebugCentroidsCheckBox")); }},
   };
-  for (const ReaderCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    Fresh();
-    EXPECT_EQ(Open(c.text), c.messages);
-    EXPECT_FALSE(form->FormChanged);
-    if (c.check) c.check(*this);
-  }
+  korvel::testing::ExpectReaderCases(*this, cases);
 }
 
 // A file that ends after the covariance name keeps the flownet and spacing

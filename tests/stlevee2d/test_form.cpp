@@ -8,13 +8,13 @@
 // `korvel set` knows.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 
 #include "cli/setfield.h"
 #include "core/headless.h"
 #include "core/histwin.h"
 #include "levee_driver.h"
+#include "support/checkorder.h"
 
 namespace korvel::stlevee2d {
 namespace {
@@ -160,14 +160,8 @@ const std::string kHeight = kNo +
                             kEntry;
 
 // Boxes typed into (and left) in order; "DrainCheckBox" is clicked.
-using Inputs = std::vector<std::pair<std::string, std::string>>;
-
-struct CheckCase {
-  const char* what;
-  Inputs inputs;
-  Shown questions;
-};
-void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
+using korvel::testing::CheckCase;
+using korvel::testing::Inputs;
 
 const CheckCase kCheckCases[] = {
     {"defaults", {}, {}},
@@ -222,29 +216,10 @@ class Checks : public ::testing::TestWithParam<CheckCase>, public LeveeDriver {
 // the first Yes ends the checks and nothing is written.
 TEST_P(Checks, AreAskedInOrderAndTheFirstYesStops) {
   const CheckCase& c = GetParam();
-  Enter(c.inputs);
-  ws.dialogs.reviseAnswers.assign(c.questions.size(), false);
-  Execute("FileSave");
-  Expect(c.questions);
-  EXPECT_TRUE(fs::exists(ws.dir / "stlevee2d.dat"));
-  if (c.questions.empty()) return;
-
-  fs::remove(ws.dir / "stlevee2d.dat");
-  Fresh();
-  Enter(c.inputs);
-  ws.dialogs.reviseAnswers = {true};
-  Execute("FileSave");
-  Expect({c.questions.front()});
-  EXPECT_FALSE(fs::exists(ws.dir / "stlevee2d.dat"));
+  korvel::testing::ExpectChecksInOrder(*this, c.questions, ws.dir / "stlevee2d.dat", [&] { Enter(c.inputs); });
 }
 
-INSTANTIATE_TEST_SUITE_P(LeveeForm, Checks, ::testing::ValuesIn(kCheckCases),
-                         [](const ::testing::TestParamInfo<CheckCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.what; *p; ++p)
-                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(LeveeForm, Checks, ::testing::ValuesIn(kCheckCases), korvel::testing::CaseName<CheckCase>);
 
 // ---- the histograms
 

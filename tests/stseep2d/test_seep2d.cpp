@@ -7,12 +7,12 @@
 // histogram items that follow the walls.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <functional>
 
 #include "core/histwin.h"
 #include "seep_driver.h"
+#include "support/checkorder.h"
 
 namespace korvel::stseep2d {
 namespace {
@@ -203,7 +203,7 @@ const std::string kSeparated =
 const std::string kLeftZero = kNo + "The left wall depth has been set to zero (or less) elements." + kEntry;
 const std::string kRightDeep = kNo + "The right wall depth has been set deeper than the soil model." + kEntry;
 
-using Inputs = std::vector<std::pair<std::string, std::string>>;
+using korvel::testing::Inputs;
 struct CheckCase {
   const char* what;
   int walls;
@@ -253,28 +253,10 @@ class Seep2dChecks : public ::testing::TestWithParam<CheckCase>, public SeepDriv
 
 TEST_P(Seep2dChecks, AreAskedInOrderAndTheFirstYesStops) {
   const CheckCase& c = GetParam();
-  Enter(c);
-  ws.dialogs.reviseAnswers.assign(c.questions.size(), false);
-  Execute("FileSave");
-  Expect(c.questions);
-  EXPECT_TRUE(fs::exists(ws.dir / "stseep2d.dat"));
-  if (c.questions.empty()) return;
-  fs::remove(ws.dir / "stseep2d.dat");
-  Fresh();
-  Enter(c);
-  ws.dialogs.reviseAnswers = {true};
-  Execute("FileSave");
-  Expect({c.questions.front()});
-  EXPECT_FALSE(fs::exists(ws.dir / "stseep2d.dat"));
+  korvel::testing::ExpectChecksInOrder(*this, c.questions, ws.dir / "stseep2d.dat", [&] { Enter(c); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Seep2d, Seep2dChecks, ::testing::ValuesIn(kCheckCases),
-                         [](const ::testing::TestParamInfo<CheckCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.what; *p; ++p)
-                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Seep2d, Seep2dChecks, ::testing::ValuesIn(kCheckCases), korvel::testing::CaseName<CheckCase>);
 
 // ---- the histograms
 

@@ -11,6 +11,7 @@
 
 #include "stsink2d/gui/Mainform.h"
 #include "support/formdriver.h"
+#include "support/readercases.h"
 #include "support/text.h"
 
 namespace korvel::stsink2d {
@@ -53,24 +54,6 @@ std::string Lld(int k, const std::string& values) {
 
 class SinkFile : public ::testing::Test, public korvel::testing::FormDriver<TForm1> {
  protected:
-  // Opens text as a data file; returns the messages shown while reading.
-  Shown Open(const std::string& text) {
-    Workspace::write(ws.dir / "in.dat", text);
-    ws.dialogs.openAnswers.push_back((ws.dir / "in.dat").string());
-    Execute("FileOpen");
-    Shown shown = Take();
-    EXPECT_EQ(shown.at(0), "OpenDialog");
-    shown.erase(shown.begin());
-    return shown;
-  }
-  std::string SaveAs(const std::string& name) {
-    ws.dialogs.saveAsAnswers.push_back((ws.dir / name).string());
-    Execute("FileSaveAs");
-    Shown shown = Take();
-    EXPECT_EQ(shown.at(0), "SaveDialog");
-    ws.dialogs.shown.assign(shown.begin() + 1, shown.end());
-    return Workspace::read(ws.dir / name);
-  }
   const std::string& Text(const char* box) const { return form->get<forms::Edit>(box).text(); }
   bool Shows(const char* control) const { return form->find(control)->visible(); }
   int Item(const char* group) const { return form->get<forms::RadioGroup>(group).itemIndex(); }
@@ -143,12 +126,7 @@ TEST_F(SinkFile, WriteReadWriteGivesIdenticalBytes) {
   EXPECT_TRUE(form->find("XMagBox")->enabled());
 }
 
-struct ReaderCase {
-  const char* what;
-  std::string text;
-  Shown messages;
-  std::function<void(const TForm1&)> check = {};
-};
+using ReaderCase = korvel::testing::ReaderCase<TForm1>;
 
 TEST_F(SinkFile, ReaderMessagesAndStopRules) {
   const std::string E = "Error: ";
@@ -383,13 +361,7 @@ TEST_F(SinkFile, ReaderMessagesAndStopRules) {
        [](const TForm1& f) { EXPECT_EQ(f.params.PlotWidth, 4.0f); }},
       {"ends in the plotting section", FirstLines(37), {}},
   };
-  for (const ReaderCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    Fresh();
-    EXPECT_EQ(Open(c.text), c.messages);
-    EXPECT_FALSE(form->FormChanged);
-    if (c.check) c.check(*form);
-  }
+  korvel::testing::ExpectReaderCases(*this, cases);
 }
 
 // A count beyond the five entries of a kind is refused like a count that
@@ -448,8 +420,9 @@ TEST_F(SinkFile, ReadingStoppedInTheLoadsShowsTheLoadsReadSoFar) {
   EXPECT_EQ(Text("RGDLoadBox01"), "2.5");
 
   ws.dialogs.reviseAnswers = {false};
-  const auto saved = Lines(SaveAs("out.dat"));
-  Expect({"Revise(Error): UDL #2: right node is at or to the left of the left node. Do you wish to revise this?"});
+  const auto saved = Lines(
+      SaveAs("out.dat",
+             {"Revise(Error): UDL #2: right node is at or to the left of the left node. Do you wish to revise this?"}));
   EXPECT_EQ(saved.at(26), kRGDCount + std::string("1"));
   EXPECT_EQ(saved.at(27), Footing(1, "5 9 2.500000 0"));
   EXPECT_EQ(saved.at(28), kUDLCount + std::string("2"));

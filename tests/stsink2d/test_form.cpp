@@ -7,11 +7,11 @@
 // checks before a run and the three histogram kinds.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 
 #include "core/histwin.h"
 #include "stsink2d/gui/Mainform.h"
+#include "support/checkorder.h"
 #include "support/formdriver.h"
 #include "support/text.h"
 
@@ -226,14 +226,8 @@ std::string LineRange(int k) {
 
 // Boxes typed into (and left) in order; a group name selects the count
 // given as its text.
-using Inputs = std::vector<std::pair<std::string, std::string>>;
-
-struct CheckCase {
-  const char* what;
-  Inputs inputs;
-  Shown questions;
-};
-void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
+using korvel::testing::CheckCase;
+using korvel::testing::Inputs;
 
 const CheckCase kCheckCases[] = {
     {"defaults", {}, {}},
@@ -285,29 +279,10 @@ class Checks : public ::testing::TestWithParam<CheckCase>, public SinkForm {
 // the first Yes ends the checks and nothing is written.
 TEST_P(Checks, AreAskedInOrderAndTheFirstYesStops) {
   const CheckCase& c = GetParam();
-  Enter(c.inputs);
-  ws.dialogs.reviseAnswers.assign(c.questions.size(), false);
-  Execute("FileSave");
-  Expect(c.questions);
-  EXPECT_TRUE(fs::exists(ws.dir / "2rigid.dat"));
-  if (c.questions.empty()) return;
-
-  fs::remove(ws.dir / "2rigid.dat");
-  Fresh();
-  Enter(c.inputs);
-  ws.dialogs.reviseAnswers = {true};
-  Execute("FileSave");
-  Expect({c.questions.front()});
-  EXPECT_FALSE(fs::exists(ws.dir / "2rigid.dat"));
+  korvel::testing::ExpectChecksInOrder(*this, c.questions, ws.dir / "2rigid.dat", [&] { Enter(c.inputs); });
 }
 
-INSTANTIATE_TEST_SUITE_P(SinkForm, Checks, ::testing::ValuesIn(kCheckCases),
-                         [](const ::testing::TestParamInfo<CheckCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.what; *p; ++p)
-                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(SinkForm, Checks, ::testing::ValuesIn(kCheckCases), korvel::testing::CaseName<CheckCase>);
 
 // An unknown covariance name read from a file stays in the record until
 // the boxes are read back before the checks: the list's name then replaces

@@ -11,6 +11,7 @@
 
 #include "stsink3d/gui/Mainform.h"
 #include "support/formdriver.h"
+#include "support/readercases.h"
 #include "support/text.h"
 
 namespace korvel::stsink3d {
@@ -41,26 +42,7 @@ std::string WithFootings(const std::vector<std::string>& footings, bool plotting
   return Join(out);
 }
 
-class Sink3dFile : public ::testing::Test, public korvel::testing::FormDriver<TForm1> {
- protected:
-  Shown Open(const std::string& text) {
-    Workspace::write(ws.dir / "in.dat", text);
-    ws.dialogs.openAnswers.push_back((ws.dir / "in.dat").string());
-    Execute("FileOpen");
-    Shown shown = Take();
-    EXPECT_EQ(shown.at(0), "OpenDialog");
-    shown.erase(shown.begin());
-    return shown;
-  }
-  std::string SaveAs(const std::string& name) {
-    ws.dialogs.saveAsAnswers.push_back((ws.dir / name).string());
-    Execute("FileSaveAs");
-    Shown shown = Take();
-    EXPECT_EQ(shown.at(0), "SaveDialog");
-    ws.dialogs.shown.assign(shown.begin() + 1, shown.end());
-    return Workspace::read(ws.dir / name);
-  }
-};
+class Sink3dFile : public ::testing::Test, public korvel::testing::FormDriver<TForm1> {};
 
 TEST_F(Sink3dFile, SaveAtStartUpWritesTheDefaultFile) {
   Execute("FileSave");
@@ -132,12 +114,7 @@ TEST(Sink3dPlane, WrittenTriple) {
   EXPECT_EQ(t, (PlaneTriple{32, 0, 0}));
 }
 
-struct ReaderCase {
-  const char* what;
-  std::string text;
-  Shown messages;
-  std::function<void(const TForm1&)> check = {};
-};
+using ReaderCase = korvel::testing::ReaderCase<TForm1>;
 
 TEST_F(Sink3dFile, ReaderMessagesAndStopRules) {
   const std::string E = "Error: ";
@@ -233,13 +210,7 @@ TEST_F(Sink3dFile, ReaderMessagesAndStopRules) {
        {E + "Input file missing complete rigid footing info. Please check input data file."}},
       {"ends after the footings", WithFootings({kCount + std::string("1"), Footing(1, "1 5 1 5 2 0")}, false), {}},
   };
-  for (const ReaderCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    Fresh();
-    EXPECT_EQ(Open(c.text), c.messages);
-    EXPECT_FALSE(form->FormChanged);
-    if (c.check) c.check(*form);
-  }
+  korvel::testing::ExpectReaderCases(*this, cases);
 }
 
 // A correlation-length line whose value does not read ends the reading: its

@@ -6,11 +6,11 @@
 // and the histogram kinds by footing and footing pair.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 
 #include "core/histwin.h"
 #include "stsink3d/gui/Mainform.h"
+#include "support/checkorder.h"
 #include "support/formdriver.h"
 #include "support/text.h"
 
@@ -129,13 +129,8 @@ std::string Range(int k) {
          kAsk;
 }
 
-using Inputs = std::vector<std::pair<std::string, std::string>>;
-struct CheckCase {
-  const char* what;
-  Inputs inputs;
-  Shown questions;
-};
-void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
+using korvel::testing::CheckCase;
+using korvel::testing::Inputs;
 
 const CheckCase kCheckCases[] = {
     {"defaults", {}, {}},
@@ -169,29 +164,10 @@ class Checks : public ::testing::TestWithParam<CheckCase>, public Sink3dForm {
 
 TEST_P(Checks, AreAskedInOrderAndTheFirstYesStops) {
   const CheckCase& c = GetParam();
-  Enter(c.inputs);
-  ws.dialogs.reviseAnswers.assign(c.questions.size(), false);
-  Execute("FileSave");
-  Expect(c.questions);
-  EXPECT_TRUE(fs::exists(ws.dir / "2rigid.dat"));
-  if (c.questions.empty()) return;
-
-  fs::remove(ws.dir / "2rigid.dat");
-  Fresh();
-  Enter(c.inputs);
-  ws.dialogs.reviseAnswers = {true};
-  Execute("FileSave");
-  Expect({c.questions.front()});
-  EXPECT_FALSE(fs::exists(ws.dir / "2rigid.dat"));
+  korvel::testing::ExpectChecksInOrder(*this, c.questions, ws.dir / "2rigid.dat", [&] { Enter(c.inputs); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Sink3dForm, Checks, ::testing::ValuesIn(kCheckCases),
-                         [](const ::testing::TestParamInfo<CheckCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.what; *p; ++p)
-                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Sink3dForm, Checks, ::testing::ValuesIn(kCheckCases), korvel::testing::CaseName<CheckCase>);
 
 // ---- histograms
 

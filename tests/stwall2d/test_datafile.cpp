@@ -37,25 +37,7 @@ std::string FirstLines(int n) {
   return Join(lines);
 }
 
-class WallFile : public ::testing::Test, public testing::FormDriver<TForm1> {
- protected:
-  // Opens text as a data file; returns the messages shown while reading.
-  std::vector<std::string> Open(const std::string& text, const std::string& name = "in.dat") {
-    Workspace::write(ws.dir / name, text);
-    ws.dialogs.openAnswers.push_back((ws.dir / name).string());
-    form->FileOpenExecute();
-    auto shown = Take();
-    EXPECT_EQ(shown.front(), "OpenDialog");
-    shown.erase(shown.begin());
-    return shown;
-  }
-  std::string SaveAs(const std::string& name) {
-    ws.dialogs.saveAsAnswers.push_back((ws.dir / name).string());
-    form->FileSaveAsExecute();
-    Expect({"SaveDialog"});
-    return Workspace::read(ws.dir / name);
-  }
-};
+class WallFile : public ::testing::Test, public testing::FormDriver<TForm1> {};
 
 TEST_F(WallFile, WriteReadWriteGivesIdenticalBytes) {
   std::string text = Join({

@@ -7,7 +7,6 @@
 
 #include "support/text.h"
 
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -17,6 +16,7 @@
 #include "core/histwin.h"
 #include "stwall2d/gui/Mainform.h"
 #include "support/fakes.h"
+#include "support/checkorder.h"
 #include "support/formdriver.h"
 
 namespace korvel::stwall2d {
@@ -187,14 +187,8 @@ const std::string kScale = kNo + "You have specified a negative correlation leng
 const std::string kPhiGam = kNo + "Illegal correlation coefficient between properties phi and gam." + kAsk;
 
 // Boxes typed into (and left) in order; "SampCheckBox" in the list clicks it.
-using Inputs = std::vector<std::pair<std::string, std::string>>;
-
-struct CheckCase {
-  const char* what;
-  Inputs inputs;
-  Shown questions;
-};
-void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
+using korvel::testing::CheckCase;
+using korvel::testing::Inputs;
 
 const CheckCase kCheckCases[] = {
     {"defaults", {}, {}},
@@ -262,31 +256,11 @@ class Checks : public WallForm, public ::testing::WithParamInterface<CheckCase> 
 // the first Yes ends the checks and nothing is written.
 TEST_P(Checks, AreAskedInOrderAndTheFirstYesStops) {
   const CheckCase& c = GetParam();
-  Enter(c.inputs);
-  ws.dialogs.reviseAnswers.assign(c.questions.size(), false);
-  Execute("FileSave");
-  EXPECT_EQ(ws.dialogs.take(), c.questions);
-  EXPECT_TRUE(fs::exists(ws.dir / "stwall2d.dat"));
-  EXPECT_FALSE(form->FormChanged);
-  if (c.questions.empty()) return;
-
-  fs::remove(ws.dir / "stwall2d.dat");
-  Fresh();
-  Enter(c.inputs);
-  ws.dialogs.reviseAnswers = {true};
-  Execute("FileSave");
-  EXPECT_EQ(ws.dialogs.take(), Shown{c.questions.front()});
-  EXPECT_FALSE(fs::exists(ws.dir / "stwall2d.dat"));
-  EXPECT_TRUE(form->FormChanged);
+  korvel::testing::ExpectChecksInOrder(*this, c.questions, ws.dir / "stwall2d.dat", [&] { Enter(c.inputs); },
+                                       {.changeMark = true});
 }
 
-INSTANTIATE_TEST_SUITE_P(WallForm, Checks, ::testing::ValuesIn(kCheckCases),
-                         [](const ::testing::TestParamInfo<CheckCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.what; *p; ++p)
-                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(WallForm, Checks, ::testing::ValuesIn(kCheckCases), korvel::testing::CaseName<CheckCase>);
 
 // ---- the sample locations box
 

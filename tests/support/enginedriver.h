@@ -3,7 +3,7 @@
 //
 // A front-end driven through its controls in a working folder whose tools
 // folder holds its engine (without it the seepage programs say so at
-// start-up), with Open and Save as the tests use them.
+// start-up), with Save as the tests use it.
 #pragma once
 
 #include <filesystem>
@@ -30,16 +30,6 @@ class EngineDriver : public FormDriver<Form> {
   std::string Text(const char* box) const { return this->form->template get<forms::Edit>(box).text(); }
   int Item(const char* list) const { return this->form->template get<forms::ItemList>(list).itemIndex(); }
 
-  // Opens text as a data file; returns the messages shown while reading.
-  Shown Open(const std::string& text) {
-    Workspace::write(this->ws.dir / "in.dat", text);
-    this->ws.dialogs.openAnswers.push_back((this->ws.dir / "in.dat").string());
-    this->Execute("FileOpen");
-    Shown shown = this->Take();
-    EXPECT_EQ(shown.at(0), "OpenDialog");
-    shown.erase(shown.begin());
-    return shown;
-  }
   // Saves and returns the lines written.
   std::vector<std::string> Saved() {
     this->Execute("FileSave");

@@ -91,6 +91,28 @@ class FormDriver {
   }
   void Execute(const std::string& action) { form->action(action).execute(); }
 
+  // Writes text to name in the working folder and opens it through the file
+  // dialog; returns the messages shown while reading.
+  Shown Open(const std::string& text, const std::string& name = "in.dat") {
+    Workspace::write(ws.dir / name, text);
+    ws.dialogs.openAnswers.push_back((ws.dir / name).string());
+    Execute("FileOpen");
+    Shown shown = Take();
+    EXPECT_EQ(shown.at(0), "OpenDialog");
+    shown.erase(shown.begin());
+    return shown;
+  }
+  // Saves as name in the working folder through the file dialog, expecting
+  // the messages then after the dialog; returns the text written.
+  std::string SaveAs(const std::string& name, const Shown& then = {}) {
+    ws.dialogs.saveAsAnswers.push_back((ws.dir / name).string());
+    Execute("FileSaveAs");
+    Shown expected = {"SaveDialog"};
+    expected.insert(expected.end(), then.begin(), then.end());
+    Expect(expected);
+    return Workspace::read(ws.dir / name);
+  }
+
   // The messages and questions shown since the last take, in order
   // (FakeDialogs wording); the test has then seen them.
   Shown Take() { return ws.dialogs.take(); }

@@ -5,6 +5,7 @@
 // feeds user input back into it before firing the control's events.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -99,10 +100,19 @@ class Edit : public Control {
   void setReadOnly(bool readOnly);
   // User typing: stores the text, sets the modified mark, fires OnChange.
   void userType(const std::string& text);
+  // The program shows a number: `key` names the number and its format.
+  // While the box still shows that text untouched, showing the same number
+  // again changes nothing, so it need not be formatted again.
+  bool showsNumber(uint64_t key) const { return number_ == key && !modified_ && showsProgramText(); }
+  void setNumberText(uint64_t key, const std::string& text) {
+    setText(text);
+    number_ = key;
+  }
 
  private:
   std::string text_;
   std::optional<std::string> programText_;
+  std::optional<uint64_t> number_;
   bool modified_ = false, readOnly_ = false;
 };
 

@@ -71,6 +71,7 @@ void Control::setShown(bool shown) {
 void Edit::setText(const std::string& text) {
   modified_ = false;
   programText_ = text;
+  number_.reset();
   if (text_ == text) return;
   text_ = text;
   notify();
@@ -81,6 +82,7 @@ void Edit::setReadOnly(bool readOnly) {
 }
 void Edit::userType(const std::string& text) {
   text_ = text;
+  number_.reset();
   modified_ = true;
   fireChange();
 }

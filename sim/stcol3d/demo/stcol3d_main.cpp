@@ -17,10 +17,6 @@ namespace {
 
 using namespace korvel;
 
-demo::Axis AxisOf(int32_t plane) {
-  return plane == kYAxis ? demo::Axis::Y : plane == kZAxis ? demo::Axis::Z : demo::Axis::X;
-}
-
 std::unique_ptr<demo::Model> PillarOf(TForm1Base& base, demo::EngineInput& in) {
   auto& form = static_cast<stcol3d::TForm1&>(base);  // the gstcol3d entry makes this form
   const stcol3d::Col3dParams& p = form.params;
@@ -28,7 +24,7 @@ std::unique_ptr<demo::Model> PillarOf(TForm1Base& base, demo::EngineInput& in) {
   in.soil = demo::SoilOf(*form.properties(), p.Props, p.TanPhi, form.correlations);
   demo::TakeSimulation(p.Sim, form.properties(), in);
   in.zScale = p.Sim.ZScale;
-  in.field.axis = AxisOf(p.PltFldPlane);
+  in.field.axis = demo::AxisOfPlane(p.PltFldPlane);
   in.field.layer = p.PltFldIndex;
   return std::make_unique<stcol3d::PillarModel>(
       stcol3d::PillarSetup{.normPill = p.NormPill != 0, .samples = p.Samples != 0, .elementNodes = p.ElType});

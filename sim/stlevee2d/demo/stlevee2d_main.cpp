@@ -3,10 +3,10 @@
 // stlevee2d: the demo earth dam seepage engine (see sim/demo/README.md and
 // README.md beside this file). Reads the data file with gstlevee2d's own
 // reader and runs the dam's closed-form model.
-#include <cmath>
 #include <memory>
 
 #include "demo/enginemain.h"
+#include "demo/lognormal.h"
 #include "demo/soiltables.h"
 #include "kit/registry.h"
 #include "stlevee2d/demo/leveemodel.h"
@@ -18,25 +18,12 @@ namespace {
 
 using namespace korvel;
 
-// The conductivity as a lognormal field: the frame samples its logarithm,
-// a normal field of the matching mean and standard deviation.
-demo::SoilProperty LogConductivity(float mean, float sd) {
-  demo::SoilProperty p{"ln(k)", "log-conductivity", {}};
-  if (!(mean > 0)) return p;  // refused by the model's check
-  const double cov = sd / mean;
-  const double s2 = std::log(1 + cov * cov);
-  p.dist.mean = std::log(mean) - s2 / 2;
-  p.dist.sd = std::sqrt(s2);
-  p.dist.kind = sd > 0 ? demo::PropKind::Normal : demo::PropKind::Deterministic;
-  return p;
-}
-
 std::unique_ptr<demo::Model> LeveeOf(TForm1Base& base, demo::EngineInput& in) {
   auto& form = static_cast<stlevee2d::TForm1&>(base);  // the gstlevee2d entry makes this form
   const stlevee2d::LeveeParams& p = form.params;
   in.debug = form.DebugCode != 0;
   in.grid = {.nx = p.Nxe, .ny = p.Nye, .dx = p.DamBot / p.Nxe, .dy = p.DamHeight / p.Nye};
-  in.soil.properties = {LogConductivity(p.CondMean, p.CondSD)};
+  in.soil.properties = {demo::LogConductivity(p.CondMean, p.CondSD)};
   demo::TakeSimulation(p.Sim, nullptr, in);
   in.field = {.on = p.PltFld != 0, .realisation = 1, .property = 0};
 

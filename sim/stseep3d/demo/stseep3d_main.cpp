@@ -4,10 +4,10 @@
 // Reads the data file with gstseep3d's own reader and runs the plane
 // closed-form model times the depth of the block in z. Its numbers are a
 // demo, never analysis results.
-#include <cmath>
 #include <memory>
 
 #include "demo/enginemain.h"
+#include "demo/lognormal.h"
 #include "demo/soiltables.h"
 #include "kit/registry.h"
 #include "demo/seepmodel.h"
@@ -19,25 +19,13 @@ namespace {
 
 using namespace korvel;
 
-// The conductivity as a lognormal field: the frame samples its logarithm.
-demo::SoilProperty LogConductivity(float mean, float sd) {
-  demo::SoilProperty p{"ln(k)", "log-conductivity", {}};
-  if (!(mean > 0)) return p;
-  const double cov = sd / mean;
-  const double s2 = std::log(1 + cov * cov);
-  p.dist.mean = std::log(mean) - s2 / 2;
-  p.dist.sd = std::sqrt(s2);
-  p.dist.kind = sd > 0 ? demo::PropKind::Normal : demo::PropKind::Deterministic;
-  return p;
-}
-
 std::unique_ptr<demo::Model> SeepOf(TForm1Base& base, demo::EngineInput& in) {
   auto& form = static_cast<stseep3d::TForm1&>(base);  // the gstseep3d entry makes this form
   const stseep3d::SeepParams& p = form.params;
   const int walls = p.NumWall;
   const int nx = p.Nxe + (walls >= 1 ? p.Nx2 : 0) + (walls >= 2 ? p.Nx3 : 0);
   in.grid = {.nx = nx, .ny = p.Nye, .nz = p.Nze, .dx = p.XDimen, .dy = p.YDimen, .dz = p.ZDimen, .threeD = true};
-  in.soil.properties = {LogConductivity(p.CondMean, p.CondSD)};
+  in.soil.properties = {demo::LogConductivity(p.CondMean, p.CondSD)};
   demo::TakeSimulation(p.Sim, nullptr, in);
   return std::make_unique<demo::SeepModel>(demo::SeepSetup{.walls = walls,
                                                                    .nx1 = p.Nxe,

@@ -3,10 +3,10 @@
 // stsink2d: the demo settlement engine (see sim/demo/README.md). Reads the
 // data file with gstsink2d's own reader and runs the settlement model on a
 // sampled log-elastic modulus field.
-#include <cmath>
 #include <memory>
 
 #include "demo/enginemain.h"
+#include "demo/lognormal.h"
 #include "kit/registry.h"
 #include "stsink2d/demo/sinkmodel.h"
 #include "stsink2d/gui/Mainform.h"
@@ -17,36 +17,15 @@ namespace {
 
 using namespace korvel;
 
-// A correlation length no mesh reaches: the smoothing window then spans the
-// whole mesh and the field is nearly uniform.
-constexpr double kUniformScale = 1e30;
-
-// The log-elastic modulus as a normal property whose exponential has the
-// given mean and standard deviation (deterministic without a spread).
-demo::SoilProperty LogModulus(double mean, double sd) {
-  demo::PropSpec d;
-  if (mean > 0 && sd > 0) {
-    const double variance = std::log(1 + (sd / mean) * (sd / mean));
-    d.kind = demo::PropKind::Normal;
-    d.mean = std::log(mean) - variance / 2;
-    d.sd = std::sqrt(variance);
-  } else {
-    d.kind = demo::PropKind::Deterministic;
-    d.mean = mean > 0 ? std::log(mean) : 0;
-    d.sd = sd;
-  }
-  return {"lnE", "log-elastic modulus", d};
-}
-
 std::unique_ptr<demo::Model> SinkOf(TForm1Base& base, demo::EngineInput& in) {
   auto& form = static_cast<stsink2d::TForm1&>(base);  // the gstsink2d entry makes this form
   const stsink2d::SinkParams& p = form.params;
   in.grid = {.nx = p.Nxe, .ny = p.Nye, .dx = p.XDimen, .dy = p.YDimen};
-  in.soil.properties = {LogModulus(p.EModMean, p.EModSD)};
+  in.soil.properties = {demo::LogModulus(p.EModMean, p.EModSD)};
   in.nsim = p.Sim.Nsim;
   in.seed = p.Sim.GenSeed;
-  in.xScale = p.UniformFld ? kUniformScale : p.Sim.XScale;
-  in.yScale = p.UniformFld ? kUniformScale : p.Sim.YScale;
+  in.xScale = p.UniformFld ? demo::kUniformScale : p.Sim.XScale;
+  in.yScale = p.UniformFld ? demo::kUniformScale : p.Sim.YScale;
   in.field = {.on = p.PltFld != 0, .realisation = 1, .property = 0};
   in.background = {.on = false, .log = false, .property = 0};
 

@@ -3,10 +3,10 @@
 // stsink3d: the demo 3D settlement engine (see sim/demo/README.md). Reads the
 // data file with gstsink3d's own reader and runs the settlement model on a
 // sampled log-elastic modulus field.
-#include <cmath>
 #include <memory>
 
 #include "demo/enginemain.h"
+#include "demo/lognormal.h"
 #include "kit/registry.h"
 #include "stsink3d/demo/sinkmodel.h"
 #include "stsink3d/gui/Mainform.h"
@@ -17,42 +17,21 @@ namespace {
 
 using namespace korvel;
 
-// A correlation length no mesh reaches: the field is then nearly uniform.
-constexpr double kUniformScale = 1e30;
-
-demo::Axis AxisOf(int32_t plane) {
-  return plane == kYAxis ? demo::Axis::Y : plane == kZAxis ? demo::Axis::Z : demo::Axis::X;
-}
-
-// The log-elastic modulus as a normal property whose exponential has the
-// given mean and standard deviation (deterministic without a spread).
-demo::SoilProperty LogModulus(double mean, double sd) {
-  demo::PropSpec d;
-  if (mean > 0 && sd > 0) {
-    const double variance = std::log(1 + (sd / mean) * (sd / mean));
-    d.kind = demo::PropKind::Normal;
-    d.mean = std::log(mean) - variance / 2;
-    d.sd = std::sqrt(variance);
-  } else {
-    d.kind = demo::PropKind::Deterministic;
-    d.mean = mean > 0 ? std::log(mean) : 0;
-    d.sd = sd;
-  }
-  return {"lnE", "log-elastic modulus", d};
-}
-
 std::unique_ptr<demo::Model> SinkOf(TForm1Base& base, demo::EngineInput& in) {
   auto& form = static_cast<stsink3d::TForm1&>(base);  // the gstsink3d entry makes this form
   const stsink3d::SinkParams& p = form.params;
   in.grid = {.nx = p.Nxe, .ny = p.Nye, .nz = p.Nze, .dx = p.XDimen, .dy = p.YDimen, .dz = p.ZDimen, .threeD = true};
-  in.soil.properties = {LogModulus(p.EModMean, p.EModSD)};
+  in.soil.properties = {demo::LogModulus(p.EModMean, p.EModSD)};
   in.nsim = p.Sim.Nsim;
   in.seed = p.Sim.GenSeed;
-  in.xScale = p.UniformFld ? kUniformScale : p.Sim.XScale;
-  in.yScale = p.UniformFld ? kUniformScale : p.Sim.YScale;
-  in.zScale = p.UniformFld ? kUniformScale : p.Sim.ZScale;
-  in.field = {
-      .on = p.PltFld != 0, .realisation = 1, .property = 0, .axis = AxisOf(p.PltFldPlane), .layer = p.PltFldIndex};
+  in.xScale = p.UniformFld ? demo::kUniformScale : p.Sim.XScale;
+  in.yScale = p.UniformFld ? demo::kUniformScale : p.Sim.YScale;
+  in.zScale = p.UniformFld ? demo::kUniformScale : p.Sim.ZScale;
+  in.field = {.on = p.PltFld != 0,
+              .realisation = 1,
+              .property = 0,
+              .axis = demo::AxisOfPlane(p.PltFldPlane),
+              .layer = p.PltFldIndex};
   in.background = {.on = false, .log = false, .property = 0};
 
   stsink3d::SinkSetup s;
@@ -71,7 +50,7 @@ std::unique_ptr<demo::Model> SinkOf(TForm1Base& base, demo::EngineInput& in) {
   s.xMag = p.XMag;
   s.yMag = p.YMag;
   s.plotWidth = p.PlotWidth;
-  s.meshAxis = AxisOf(p.PltMeshPlane);
+  s.meshAxis = demo::AxisOfPlane(p.PltMeshPlane);
   s.meshIndex = p.PltMeshIndex;
   return std::make_unique<stsink3d::SinkModel>(std::move(s));
 }

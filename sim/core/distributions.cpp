@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KORVEL developers
-#include "demo/stats.h"
+#include "core/distributions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 #include "core/dataline.h"
 
-namespace korvel::demo {
+namespace korvel {
 
 namespace {
 
@@ -117,6 +117,44 @@ double RegularizedBeta(double a, double b, double x) {
 
 double NormalCdf(double z) { return 0.5 * std::erfc(-z / std::numbers::sqrt2); }
 
+// Acklam's rational approximation (relative error below 1.2e-9), then one
+// Halley step on the exact distribution function, which brings it to about
+// full double precision.
+double InverseNormalCdf(double p) {
+  if (!(p >= 0) || !(p <= 1)) return kNaN;
+  if (p == 0) return -std::numeric_limits<double>::infinity();
+  if (p == 1) return std::numeric_limits<double>::infinity();
+  static constexpr double a[] = {-3.969683028665376e+01, 2.209460984245205e+02,  -2.759285104469687e+02,
+                                 1.383577518672690e+02,  -3.066479806614716e+01, 2.506628277459239e+00};
+  static constexpr double b[] = {-5.447609879822406e+01, 1.615858368580409e+02, -1.556989798598866e+02,
+                                 6.680131188771972e+01, -1.328068155288572e+01};
+  static constexpr double c[] = {-7.784894002430293e-03, -3.223964580411365e-01, -2.400758277161838e+00,
+                                 -2.549732539343734e+00, 4.374664141464968e+00,  2.938163982698783e+00};
+  static constexpr double d[] = {7.784695709041462e-03, 3.224671290700398e-01, 2.445134137142996e+00,
+                                 3.754408661907416e+00};
+  constexpr double kLow = 0.02425;
+  double x;
+  if (p < kLow) {
+    double q = std::sqrt(-2 * std::log(p));
+    x = (((((c[0] * q + c[1]) * q + c[2]) * q + c[3]) * q + c[4]) * q + c[5]) /
+        ((((d[0] * q + d[1]) * q + d[2]) * q + d[3]) * q + 1);
+  } else if (p <= 1 - kLow) {
+    double q = p - 0.5, r = q * q;
+    x = (((((a[0] * r + a[1]) * r + a[2]) * r + a[3]) * r + a[4]) * r + a[5]) * q /
+        (((((b[0] * r + b[1]) * r + b[2]) * r + b[3]) * r + b[4]) * r + 1);
+  } else {
+    double q = std::sqrt(-2 * std::log1p(-p));
+    x = -(((((c[0] * q + c[1]) * q + c[2]) * q + c[3]) * q + c[4]) * q + c[5]) /
+        ((((d[0] * q + d[1]) * q + d[2]) * q + d[3]) * q + 1);
+  }
+  // The step works on whichever tail is smaller, where the residual keeps
+  // its precision.
+  // F(x) - p; above one half, 1 - p is exact.
+  const double e = p < 0.5 ? NormalCdf(x) - p : (1 - p) - NormalCdf(-x);
+  double u = e * std::sqrt(2 * std::numbers::pi) * std::exp(x * x / 2);
+  return x - u / (1 + x * u / 2);
+}
+
 double ChiSquarePValue(double chi2, int df) {
   if (df < 1 || std::isnan(chi2)) return kNaN;
   if (chi2 <= 0) return 1.0;
@@ -210,8 +248,7 @@ std::string Distribution::describe() const {
   return {};
 }
 
-std::optional<Distribution> FitDistribution(DistKind kind, std::span<const double> data,
-                                            std::string& error) {
+std::optional<Distribution> FitDistribution(DistKind kind, std::span<const double> data, std::string& error) {
   Distribution d;
   d.kind = kind;
   const char* name = DistName(kind);
@@ -220,8 +257,7 @@ std::optional<Distribution> FitDistribution(DistKind kind, std::span<const doubl
     return std::nullopt;
   }
   Summary s = Summarize(data);
-  const bool needsPositive =
-      kind == DistKind::Lognormal || kind == DistKind::Exponential || kind == DistKind::Gamma;
+  const bool needsPositive = kind == DistKind::Lognormal || kind == DistKind::Exponential || kind == DistKind::Gamma;
   if (needsPositive && !(s.min > 0)) {
     error = std::string("a ") + name + " distribution needs positive values";
     return std::nullopt;
@@ -286,13 +322,11 @@ double AndersonDarling(std::span<const double> sample, const std::function<doubl
   std::vector<double> F(n);
   for (std::size_t i = 0; i < n; ++i) F[i] = std::clamp(cdf(x[i]), 1e-300, 1.0 - 1e-16);
   double sum = 0;
-  for (std::size_t i = 0; i < n; ++i)
-    sum += (2.0 * i + 1.0) * (std::log(F[i]) + std::log1p(-F[n - 1 - i]));
+  for (std::size_t i = 0; i < n; ++i) sum += (2.0 * i + 1.0) * (std::log(F[i]) + std::log1p(-F[n - 1 - i]));
   return -static_cast<double>(n) - sum / n;
 }
 
-ChiSquareResult ChiSquareFit(std::span<const double> edges, std::span<const int> counts,
-                             const Distribution& dist) {
+ChiSquareResult ChiSquareFit(std::span<const double> edges, std::span<const int> counts, const Distribution& dist) {
   ChiSquareResult r;
   const std::size_t k = counts.size();
   if (k == 0 || edges.size() != k + 1) return r;
@@ -342,4 +376,28 @@ ChiSquareResult ChiSquareFit(std::span<const double> edges, std::span<const int>
   return r;
 }
 
-}  // namespace korvel::demo
+Bins MakeBins(std::span<const double> values, int intervals, bool logScale) {
+  Bins b;
+  if (values.empty() || intervals < 1) return b;
+  auto t = [&](double v) { return logScale ? std::log10(v) : v; };
+  auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+  double tlo = t(*lo), thi = t(*hi);
+  if (!(thi > tlo)) {
+    double half = logScale ? 0.05 : (tlo != 0 ? 0.05 * std::fabs(tlo) : 0.5);
+    tlo -= half;
+    thi += half;
+  }
+  const double width = (thi - tlo) / intervals;
+  b.counts.assign(intervals, 0);
+  for (int i = 0; i <= intervals; ++i) {
+    double te = i == intervals ? thi : tlo + i * width;
+    b.edges.push_back(logScale ? std::pow(10.0, te) : te);
+  }
+  for (double v : values) {
+    double i = std::floor((t(v) - tlo) / width);
+    b.counts[static_cast<int>(std::clamp(std::isnan(i) ? 0.0 : i, 0.0, intervals - 1.0))]++;
+  }
+  return b;
+}
+
+}  // namespace korvel
