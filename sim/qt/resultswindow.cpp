@@ -236,6 +236,9 @@ QWidget* ResultsWindow::buildHistogramView() {
   }
   if (!a.bins.edges.empty()) *base << QPointF(a.bins.edges.front(), 0) << QPointF(a.bins.edges.back(), 0);
   auto* bars = new QAreaSeries(outline, base);
+  // An area series does not own its boundary lines.
+  outline->setParent(bars);
+  base->setParent(bars);
   bars->setName(QString("Simulated data (%1 values)").arg(a.values.size()));
   bars->setBrush(kBarFill);
   bars->setPen(QPen(kBarLine, 1));
@@ -352,6 +355,8 @@ QWidget* ResultsWindow::buildConvergenceView() {
     hi = std::max(hi, upper->at(i).y());
   }
   auto* band = new QAreaSeries(upper, lower);
+  upper->setParent(band);
+  lower->setParent(band);
   band->setName("95% band of the mean");
   QColor bandColour = kBarFill;
   bandColour.setAlpha(120);

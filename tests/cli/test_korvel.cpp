@@ -25,12 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+std::string Read(const fs::path& p) { return testing::ReadFile(p); }
+void Write(const fs::path& p, const std::string& text) { testing::WriteFile(p, text); }
 
 std::string Golden() { return korvel::testing::GoldenDefault(); }
 

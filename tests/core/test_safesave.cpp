@@ -16,18 +16,15 @@
 #include <string>
 
 #include "core/safesave.h"
+#include "support/text.h"
 
 namespace korvel {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+std::string Read(const fs::path& p) { return testing::ReadFile(p); }
+void Write(const fs::path& p, const std::string& text) { testing::WriteFile(p, text); }
 
 struct stat Stat(const fs::path& p) {
   struct stat st {};

@@ -25,16 +25,22 @@ inline std::string Join(const std::vector<std::string>& lines) {
   return out;
 }
 
+// A file's bytes ("" when it cannot be read), and a file written with text.
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+inline void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
 // The path of a front-end's hand-written default data file.
 inline std::string GoldenPath(const std::string& id) {
   return std::string(KORVEL_SOURCE_DIR "/tests/golden/") + id + ".dat";
 }
 
 // A front-end's hand-written default data file ("" when there is none).
-inline std::string Golden(const std::string& id) {
-  std::ifstream in(GoldenPath(id), std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
+inline std::string Golden(const std::string& id) { return ReadFile(GoldenPath(id)); }
 
 // text with line n (1-based) replaced by line.
 inline std::string WithLine(const std::string& text, int n, const std::string& line) {
