@@ -495,8 +495,12 @@ TEST_F(Korvel, RunPrintsTheSettingsMessagesFirstAndRunsNothingUnlessForced) {
       {"blank in a path", "BINDIR " + (dir / "my bin").string() + "\nHELPDIR /h\nGHOSTVIEW /usr/bin/gv\n",
        noHelp + noViewer, true},
   };
+  // Without a file of the user's the shared one is read, where one is
+  // installed (as in a build whose prefix holds the demo installation).
+  const bool sharedFile = fs::exists(KORVEL_SYSCONFDIR "/korvel.inf") || fs::exists("/etc/korvel.inf");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    if (!c.settings && sharedFile) continue;
     fs::remove(settingsFile);
     if (c.settings) Write(settingsFile, *c.settings);
     Outcome r = Run({"run", "gstwall2d", "case.dat"});

@@ -136,8 +136,15 @@ TEST(PathStyles, DefaultsPerStyleAndProgram) {
 TEST(PathStyles, PosixSettingsFileFollowsXdgConfigHome) {
   const char* old = std::getenv("XDG_CONFIG_HOME");
   std::string saved = old ? old : "";
-  ::setenv("XDG_CONFIG_HOME", "/tmp/korvel-xdg-test", 1);
-  EXPECT_EQ(PathStyle::Posix("/p").settingsFile, "/tmp/korvel-xdg-test/korvel.inf");
+  // The user's file is taken when it exists, whatever shared file is
+  // installed beside it.
+  const std::string config =
+      (std::filesystem::temp_directory_path() / ("korvel-xdg-test-" + std::to_string(std::rand()))).string();
+  std::filesystem::create_directories(config);
+  std::ofstream(config + "/korvel.inf") << "BINDIR /b\n";
+  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  EXPECT_EQ(PathStyle::Posix("/p").settingsFile, config + "/korvel.inf");
+  std::filesystem::remove_all(config);
   if (old) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else ::unsetenv("XDG_CONFIG_HOME");
 }
 
