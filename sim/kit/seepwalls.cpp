@@ -221,12 +221,13 @@ bool ReadWallElementLines(DataReader& r, WallFields& w, const char* yShort) {
 }
 
 bool CheckWallCounts(const WallFields& w, Dialogs& dialogs, const char* horizontal) {
+  // The element counts are summed wide: a file may hold any int in each.
   auto ask = [&dialogs](const char* text) { return dialogs.askRevise(text, false); };
   switch (Walls(w)) {
     case 0:
       return w.Nxe <= 0 && ask(horizontal);
     case 1:
-      if (w.Nxe + w.Nx2 <= 0) {
+      if (int64_t{w.Nxe} + w.Nx2 <= 0) {
         if (ask(horizontal)) return true;
       } else if ((w.Nxe <= 0 || w.Nx2 <= 0) &&
                  ask("The wall is against one of the soil boundaries. Exit gradient calculations will fail. Do you "
@@ -238,7 +239,7 @@ bool CheckWallCounts(const WallFields& w, Dialogs& dialogs, const char* horizont
       return w.Nc1 > w.Nye &&
              ask("The wall depth has been set deeper than the soil model. Do you wish to revise your entry?");
     default:
-      if (w.Nxe + w.Nx2 + w.Nx3 <= 0) {
+      if (int64_t{w.Nxe} + w.Nx2 + w.Nx3 <= 0) {
         if (ask(horizontal)) return true;
       } else if ((w.Nxe <= 0 || w.Nx2 <= 0 || w.Nx3 <= 0) &&
                  ask("The walls should be separated from the edges and each other by more than zero elements. Do "
