@@ -36,6 +36,7 @@ function(korvel_frontend id)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/frontend_main.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/${id}.cpp @ONLY)
     add_executable(${id} ${CMAKE_CURRENT_BINARY_DIR}/${id}.cpp)
     target_link_libraries(${id} PRIVATE ${id}_form korvel_qt)
+    korvel_uses_extras(${id})
     install(TARGETS ${id} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     korvel_desktop_entry(${id} TITLE ${ARG_TITLE} COMMENT "${ARG_COMMENT}")
   endif()
@@ -75,4 +76,14 @@ function(korvel_write_registry)
   add_library(korvel_registry STATIC ${PROJECT_BINARY_DIR}/registry/registry.cpp)
   target_link_libraries(korvel_registry PUBLIC korvel_kit ${forms})
   set_property(GLOBAL PROPERTY KORVEL_FRONTEND_IDS ${ids})
+endfunction()
+
+# A program linking korvel_qt loads the extras module (sim/qt/extras.h) at
+# run time: its run path names the module's folder, in the build tree and
+# relative to the program once installed.
+function(korvel_uses_extras target)
+  file(RELATIVE_PATH to_extras ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${KORVEL_EXTRAS_INSTALL_DIR})
+  set_property(TARGET ${target} APPEND PROPERTY BUILD_RPATH ${KORVEL_EXTRAS_BUILD_DIR})
+  set_property(TARGET ${target} APPEND PROPERTY INSTALL_RPATH "$ORIGIN/${to_extras}")
+  add_dependencies(${target} korvel_qt_extras)
 endfunction()

@@ -8,7 +8,7 @@
 //
 //   bench_startup [runs]     (default 15 runs of each program, at least 7)
 //
-// The programs (startup_frontend ID for each front-end, startup_bare) lie
+// The programs (startup_<id> for each front-end, startup_bare) lie
 // next to this one. They run in turn on Qt's offscreen platform, with a scratch
 // XDG_CONFIG_HOME holding a complete korvel.inf, so that no message box
 // waits at start-up. Each writes the moment it became idle (CLOCK_MONOTONIC)
@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
         continue;
       }
     }
-    programs.push_back({f->info.id, here / "startup_frontend", {f->info.id}, {}});
+    programs.push_back({f->info.id, here / (std::string("startup_") + f->info.id), {}, {}});
   }
   programs.push_back({"bare QMainWindow", here / "startup_bare", {}, {}});
   const std::size_t n = programs.size();

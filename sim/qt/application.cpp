@@ -11,12 +11,12 @@
 #include "core/mainform.h"
 #include "core/printwin.h"
 #include "core/summarywin.h"
+#include "qt/extras.h"
 #include "qt/fonts.h"
 #include "qt/formwindow.h"
 #include "qt/qtdialogs.h"
 #include "qt/qtprinter.h"
 #include "qt/qtprocessrunner.h"
-#include "qt/resultswindow.h"
 #include "qt/toolicons.h"
 
 namespace korvel::qt {
@@ -96,7 +96,9 @@ void FrontEndApp::createWindows(const Headless::Factory& make, Environment& env)
   if (THistWindow* hist = form_->histWindow()) {
     others_.push_back(std::make_unique<LazyWindow>(*hist));
     hist->openResults = [this](const SampleAnalysis& analysis) {
-      results_ = std::make_unique<ResultsWindow>(analysis);
+      const ExtrasApi* extras = Extras();
+      if (!extras) return;
+      results_ = extras->makeResultsWindow(analysis);
       results_->show();
     };
   }

@@ -13,6 +13,7 @@
 #include "core/programs.h"
 
 class QApplication;
+class QWidget;
 
 namespace korvel {
 class TForm1Base;
@@ -25,7 +26,6 @@ class LazyWindow;
 class QtDialogs;
 class QtPrinter;
 class QtProcessRunner;
-class ResultsWindow;
 
 // A running front-end: its ports, its form and the windows that show it.
 class FrontEndApp {
@@ -46,7 +46,7 @@ class FrontEndApp {
   void show();
 
   // The results window that View in Window opened last, or nullptr.
-  ResultsWindow* resultsWindow() { return results_.get(); }
+  QWidget* resultsWindow() { return results_.get(); }
 
  private:
   void createWindows(const Headless::Factory& make, Environment& env);
@@ -60,7 +60,7 @@ class FrontEndApp {
   // The other windows get their widgets when their form is first shown.
   std::vector<std::unique_ptr<LazyWindow>> others_;
   // One results window at a time: View in Window replaces it.
-  std::unique_ptr<ResultsWindow> results_;
+  std::unique_ptr<QWidget> results_;
 };
 
 // main() of a front-end: runs until the main window closes.

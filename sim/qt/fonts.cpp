@@ -75,6 +75,7 @@ QFont FormFont() {
   InstallFontSubstitutes();
   QFont font(InstalledFamily("MS Sans Serif"), kFormPoints);
   font.setStyleHint(QFont::SansSerif);
+  font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 
 #include "qt/filefilter.h"
 #include "qt/qtprinter.h"
@@ -90,10 +89,6 @@ std::optional<std::string> QtDialogs::saveFileName(const FileDialogSpec& request
   return RunFileDialog(dialog, request);
 }
 
-void QtDialogs::printerSetup() {
-  QPageSetupDialog dialog(&printer_.device());
-  dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.exec();
-}
+void QtDialogs::printerSetup() { printer_.setup(); }
 
 }  // namespace korvel::qt

@@ -2,93 +2,38 @@
 // Copyright (C) 2026 The KORVEL developers
 #include "qt/qtprinter.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-
-#include "qt/fonts.h"
-#include "qt/textconv.h"
+#include "qt/extras.h"
 
 namespace korvel::qt {
-
-namespace {
-
-PrinterMetrics MetricsOf(const QPrinter& printer) {
-  PrinterMetrics m;
-  m.dpiX = printer.logicalDpiX();
-  m.dpiY = printer.logicalDpiY();
-  m.pageWidth = printer.width();
-  m.pageHeight = printer.height();
-  return m;
-}
-
-// The job's font at the pixel height it was laid out with, else at its
-// point size.
-QFont JobFont(const PrintJob& job) {
-  QFont font = FixedFont(job.fontName, job.fontPoints);
-  if (job.fontPixelHeight > 0) font.setPixelSize(job.fontPixelHeight);
-  return font;
-}
-
-QRect BandOf(const DrawOp& op) { return {op.left, op.top, op.right - op.left, op.bottom - op.top}; }
-
-void Draw(QPainter& painter, const DrawOp& op) {
-  const QString text = toQt(op.text);
-  switch (op.kind) {
-    case DrawOp::Kind::Text:  // top is the top of the text, not its baseline
-      painter.drawText(QPoint(op.left, op.top + painter.fontMetrics().ascent()), text);
-      break;
-    case DrawOp::Kind::CenteredText:
-      painter.drawText(BandOf(op),
-                       Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
-      break;
-    case DrawOp::Kind::Rule:
-      painter.fillRect(BandOf(op), Qt::black);
-      break;
-  }
-}
-
-}  // namespace
 
 QtPrinter::QtPrinter() = default;
 QtPrinter::~QtPrinter() = default;
 
-QPrinter& QtPrinter::device() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  return *printer_;
+ModulePrinter* QtPrinter::loaded() {
+  if (printer_) return printer_.get();
+  const ExtrasApi* extras = Extras();
+  if (!extras) return nullptr;
+  printer_ = extras->makePrinter();
+  if (!pdfPath_.empty()) printer_->setPdfOutput(pdfPath_);
+  return printer_.get();
 }
 
 void QtPrinter::setPdfOutput(const std::string& path) {
   pdfPath_ = path;
-  device().setOutputFormat(QPrinter::PdfFormat);
-  device().setOutputFileName(toQt(path));
+  if (printer_) printer_->setPdfOutput(path);
 }
 
 std::optional<PrinterMetrics> QtPrinter::choose() {
-  QPrinter& printer = device();
-  if (pdfPath_.empty()) {
-    QPrintDialog dialog(&printer);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  }
-  return MetricsOf(printer);
+  ModulePrinter* printer = loaded();
+  return printer ? printer->choose() : std::nullopt;
 }
 
 void QtPrinter::print(const PrintJob& job) {
-  QPrinter& printer = device();
-  printer.setDocName(toQt(job.title));
-  QPainter painter;
-  if (!painter.begin(&printer)) return;
-  painter.setFont(JobFont(job));
-  painter.setPen(Qt::black);
-  bool first = true;
-  for (const PrintPage& page : job.pages) {
-    if (!first) printer.newPage();
-    first = false;
-    for (const DrawOp& op : page.ops) Draw(painter, op);
-  }
-  painter.end();
+  if (ModulePrinter* printer = loaded()) printer->print(job);
+}
+
+void QtPrinter::setup() {
+  if (ModulePrinter* printer = loaded()) printer->setup();
 }
 
 }  // namespace korvel::qt

@@ -13,7 +13,7 @@
 
 #include "core/histwin.h"
 #include "frontendwindow.h"
-#include "qt/resultswindow.h"
+#include "qt/extras/resultswindow.h"
 
 namespace korvel {
 namespace {
@@ -57,7 +57,7 @@ class ResultsWindowTest : public QObject, public testing::FrontEndWindow {
     auto* view = hist->findChild<QPushButton*>("ViewResultsButton");
     if (!view || view->text() != "View in Window") return nullptr;
     view->click();
-    return app->resultsWindow();
+    return qobject_cast<qt::ResultsWindow*>(app->resultsWindow());
   }
 
  private slots:
