@@ -18,6 +18,16 @@ bool ReadFlagLine(DataReader& r, const char* eofMessage, uint8_t& flag, forms::C
   return true;
 }
 
+std::string EndsBefore(const char* what) {
+  return std::string("Input file ends before ") + what + ". Using defaults for remainder of data.";
+}
+
+bool ReadFlagLines(DataReader& r, std::initializer_list<NamedFlag> lines) {
+  for (const NamedFlag& line : lines)
+    if (!ReadFlagLine(r, EndsBefore(line.what).c_str(), line.flag, nullptr)) return false;
+  return true;
+}
+
 namespace {
 
 // Too few values: the error message, and the end of the reading where the

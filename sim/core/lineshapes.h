@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "core/datareader.h"
@@ -17,6 +18,18 @@ namespace korvel {
 // One flag, ParseFlag on the whole value text; no value text keeps the flag.
 bool ReadFlagLine(DataReader& r, const char* eofMessage, uint8_t& flag, forms::CheckBox* box);
 
+// The end-of-file message most lines give: "Input file ends before <what>.
+// Using defaults for remainder of data."
+std::string EndsBefore(const char* what);
+
+// Flag lines one after another, each ended by the end of the file with
+// EndsBefore(what).
+struct NamedFlag {
+  const char* what;  // "'display flownet' flag"
+  uint8_t& flag;
+};
+bool ReadFlagLines(DataReader& r, std::initializer_list<NamedFlag> lines);
+
 // Messages of a numeric line: end of file (stops), no value text, and too few
 // values converted. Some lines end the reading on their error message.
 struct LineMessages {
@@ -25,6 +38,16 @@ struct LineMessages {
   const char* error;
   bool errorStops = false;
 };
+
+// The element count and element size lines of the mesh programs.
+inline constexpr LineMessages kElementCountMessages{
+    "Input file ended before number of elements. Using defaults for remainder of data.",
+    "Number of elements not specified in input file. Using defaults.",
+    "Error reading number of elements from input file. Please check input file."};
+inline constexpr LineMessages kElementSizeMessages{
+    "Input file ended before element dimensions. Using defaults for remainder of data.",
+    "Element size not specified in input file. Using defaults.",
+    "Error reading element size from input file. Please check input file."};
 
 // "%d %d": one value sets both.
 bool ReadIntPairLine(DataReader& r, const LineMessages& m, int32_t& a, int32_t& b, forms::Edit* boxA,

@@ -9,6 +9,16 @@
 
 namespace korvel::demo {
 
+PictureFile DisplacedMeshFile(const MeshPlotOptions& mesh) {
+  return {".dis", "displaced mesh plot", mesh.pltMesh, mesh.pltMeshRealization};
+}
+
+Shading BackgroundShading(const EngineInput& in, const Realisation& r) {
+  const Background& bg = in.background;
+  return {bg.on ? &r.soil[bg.property] : nullptr, bg.log,
+          in.soil.properties[static_cast<std::size_t>(bg.property)].name};
+}
+
 MeshPicture::MeshPicture(const Grid& grid, double plotWidth, const std::string& jobTitle, const std::string& caption,
                          double meshWidth)
     : grid_(grid), page_("Displaced mesh (KORVEL demo engine)", kPageWidth, kPageHeight) {

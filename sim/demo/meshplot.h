@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "demo/engine.h"
 #include "demo/grid.h"
 #include "demo/postscript.h"
 
@@ -28,6 +29,32 @@ struct Shading {
   bool log = false;  // in log when all values are positive
   std::string name;
 };
+
+// The displaced-mesh picture as the data file asks for it: on or off and of
+// which realisation, with element boundaries or not, how wide.
+struct MeshPlotOptions {
+  bool pltMesh = false;
+  int pltMeshRealization = 1;
+  bool showMesh = true;
+  double plotWidth = 4.0;  // inches
+};
+
+// The options of a record with the members PltMesh, PltMeshRealization,
+// ShowMesh and PlotWidth.
+template <class Record>
+MeshPlotOptions MeshPlotOf(const Record& p) {
+  return {.pltMesh = p.PltMesh != 0,
+          .pltMeshRealization = p.PltMeshRealization,
+          .showMesh = p.ShowMesh != 0,
+          .plotWidth = p.PlotWidth};
+}
+
+// The .dis picture file of the options.
+PictureFile DisplacedMeshFile(const MeshPlotOptions& mesh);
+
+// The cells shaded by the data file's background property of the
+// realisation's soil, or not shaded when the background is off.
+Shading BackgroundShading(const EngineInput& in, const Realisation& r);
 
 class MeshPicture {
  public:

@@ -31,6 +31,30 @@ struct SeepSetup {
   bool showTitles = true;
 };
 
+// The walls and the outputs both seepage programs have, from a record with
+// their member names (NumWall, Nxe, Nx2, Nx3, Nc1, Nc2, OutputFlow,
+// OutputBlock, OutputAve, UniformFld); the plane program adds its own.
+template <class Record>
+SeepSetup SeepSetupOf(const Record& p) {
+  return {.walls = p.NumWall,
+          .nx1 = p.Nxe,
+          .nx2 = p.Nx2,
+          .nx3 = p.Nx3,
+          .nc1 = p.Nc1,
+          .nc2 = p.Nc2,
+          .outputFlow = p.OutputFlow != 0,
+          .outputBlock = p.OutputBlock != 0,
+          .outputAve = p.OutputAve != 0,
+          .uniform = p.UniformFld != 0};
+}
+
+// The element columns of the block: Nxe, and Nx2 and Nx3 as far as the
+// walls use them.
+template <class Record>
+int WallColumns(const Record& p) {
+  return p.Nxe + (p.NumWall >= 1 ? p.Nx2 : 0) + (p.NumWall >= 2 ? p.Nx3 : 0);
+}
+
 class SeepModel : public demo::Model {
  public:
   explicit SeepModel(SeepSetup setup) : setup_(setup) {}

@@ -16,15 +16,6 @@ namespace {
 constexpr const char* kMeshPlotLine = "Display displaced FE mesh (t/f)? . . . . . . . .  %c %d\n";
 constexpr const char* kIncrementLabel = "Displacement increment, plastic tol, bearing tol  ";
 
-constexpr LineMessages kElementMessages{
-    "Input file ended before number of elements. Using defaults for remainder of data.",
-    "Number of elements not specified in input file. Using defaults.",
-    "Error reading number of elements from input file. Please check input file."};
-constexpr LineMessages kSizeMessages{
-    "Input file ended before element dimensions. Using defaults for remainder of data.",
-    "Element size not specified in input file. Using defaults.",
-    "Error reading element size from input file. Please check input file."};
-
 }  // namespace
 
 Capacity2dForm::Capacity2dForm(const ProgramInfo& program, Environment& env, const Texts& texts)
@@ -66,8 +57,8 @@ bool Capacity2dForm::ReadLines(DataReader& r) {
   if (!sim.ReadFieldPlotLine(r) || !ReadMeshPlotLine(r, p.PltMesh, p.PltMeshRealization) ||
       !ReadFlagLine(r, texts_.normalizeEof, *normalize_, nullptr) ||
       !ReadFlagLine(r, texts_.samplesEof, p.Samples, nullptr) ||
-      !ReadIntPairLine(r, kElementMessages, p.Nxe, p.Nye, nullptr, nullptr) ||
-      !ReadRealPairLine(r, kSizeMessages, p.XDimen, p.YDimen, nullptr, nullptr) || !ReadOwnLine(r) ||
+      !ReadIntPairLine(r, kElementCountMessages, p.Nxe, p.Nye, nullptr, nullptr) ||
+      !ReadRealPairLine(r, kElementSizeMessages, p.XDimen, p.YDimen, nullptr, nullptr) || !ReadOwnLine(r) ||
       !ReadIncrementLine(r, p.DispInc, p.PlastTol, p.BearTol) || !ReadStepsLine(r, p.Maxst, p.Maxit))
     return false;
   if (!ReadProperties(r) || !sim.ReadNsimLine(r) || !sim.ReadGenSeedLine(r) || !sim.ReadScaleLine(r) ||

@@ -229,6 +229,10 @@ std::vector<const char*> Form::RowOrder() const {
   return order;
 }
 
+void Form::ReadBoxes(std::initializer_list<const char*> controls) {
+  for (const char* name : controls) find(name)->fireExit();
+}
+
 void Form::ReadProgramEdits() {
   if (readSteps_.empty()) {
     if (readOrder_.empty()) readOrder_ = RowOrder();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -67,6 +68,10 @@ class Form : public TForm1Base {
   // the cells of the table and the simulation block.
   std::vector<FieldControl> NamedFields() const;
 
+  // The record's number of realisations, where the program has a
+  // simulation block.
+  int32_t NsimValue() const override { return soil_.sim ? soil_.sim->Nsim : TForm1Base::NsimValue(); }
+
  protected:
   // Creates the rows' controls bound to record; blocks named by the rows
   // are created with soil. readOrder lists the controls whose exit handlers
@@ -93,6 +98,9 @@ class Form : public TForm1Base {
   bool CheckSimulationAndCorrelations();
   // Shows a real value in its cell's box with the cell's format.
   void ShowCell(const char* control);
+  // Runs the exit handlers of the named boxes, in order (a ReadProgramEdits
+  // whose order depends on the record).
+  void ReadBoxes(std::initializer_list<const char*> controls);
   // Names a field whose control the program adds itself (a radio group),
   // for `korvel set`.
   void NameField(const char* field, const char* control, int firstCode = 0) {

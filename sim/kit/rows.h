@@ -119,4 +119,14 @@ struct Row {
   int step = kRowStep;    // distance from the row above
 };
 
+// A row that holds a shared block (the simulation settings' rows, a
+// spacer), with its Help button.
+template <class R>
+Row<R> BlockRow(const Help& help, Block block) {
+  Row<R> row;
+  row.help = help;
+  row.block = block;
+  return row;
+}
+
 }  // namespace korvel::kit

@@ -7,12 +7,11 @@
 
 #include "core/dataline.h"
 #include "core/forms/controls.h"
+#include "core/lineshapes.h"
 
 namespace korvel::kit {
 
 namespace {
-
-constexpr const char* kUsingDefaults = " Using defaults for remainder of data.";
 
 // The three shapes of each element line, by wall count.
 constexpr const char* kXLines[] = {"Number of elements in the X direction  . . . . .  %d\n",
@@ -29,6 +28,13 @@ constexpr const char* kCountControls[] = {"nxeBox", "nxeLabel", "nyeBox", "nyeLa
                                           "nc1Box", "nc1Label", "nx3Box", "nx3Label", "nc2Box", "nc2Label"};
 // Room for the box's caption above the first counts, and below the last.
 constexpr int kCaptionRoom = 20, kFootRoom = 28;
+
+// The wall count group sits in its row, raised to its help button; the
+// count box spans the count rows' two columns.
+constexpr int kWallGroupWidth = 330, kWallGroupHeight = 37, kGroupRaise = 5;
+constexpr int kCountBoxLeft = seepage::kLabel - 8;
+constexpr int kCountBoxWidth = seepage::kBox2 + 96 + 130 + 8 - kCountBoxLeft;
+constexpr const char* kWallGroup = "NumWallGroup";
 
 int Walls(const WallFields& w) { return std::clamp(w.NumWall, 0, 2); }
 
@@ -203,16 +209,12 @@ void WriteWallElementLines(std::string& out, const WallFields& w) {
 }
 
 bool ReadWallElementLines(DataReader& r, WallFields& w, const char* yShort) {
-  const std::string xEof =
-      std::string("Input file ends before number of elements in x-direction entry.") + kUsingDefaults;
-  if (!r.next(xEof.c_str())) return false;
+  if (!r.next(EndsBefore("number of elements in x-direction entry").c_str())) return false;
   if (const char* v = r.value())
     ReadXValues(r, w, v);
   else
     r.message("Input file missing number of elements in the x-direction. Using defaults");
-  const std::string yEof =
-      std::string("Input file ends before number of elements in y-direction entry.") + kUsingDefaults;
-  if (!r.next(yEof.c_str())) return false;
+  if (!r.next(EndsBefore("number of elements in y-direction entry").c_str())) return false;
   if (const char* v = r.value())
     ReadYValues(r, w, v);
   else
@@ -261,6 +263,13 @@ bool CheckWallCounts(const WallFields& w, Dialogs& dialogs, const char* horizont
   }
 }
 
+bool CheckVerticalCount(const WallFields& w, Dialogs& dialogs) {
+  return w.Nye <= 0 && dialogs.askRevise(
+                           "The number of elements in the vertical direction must be greater than zero. Do you "
+                           "wish to revise your entry?",
+                           false);
+}
+
 HistKindSpec FlowRateHistKind(int numWall) {
   HistKindSpec spec{.kind = 0,
                     .action = "ViewFlowHist",
@@ -291,6 +300,80 @@ HistKindSpec ExitGradientHistKind(const WallFields& w) {
   for (int k = 0; k < columns; ++k) spec.items.push_back(strformat("Node %d", k));
   spec.groupEnabled = columns >= 2;
   return spec;
+}
+
+// ---- the form
+
+WallsForm::WallsForm(const ProgramInfo& program, Environment& env, const WallsLayout& layout)
+    : Form(program, env), layout_(layout) {
+  // Before the rows, so that the box lies under them.
+  CreateWallCountBox(*this);
+}
+
+void WallsForm::AddWallGroup(WallFields& walls, const SeepageFields& seepage) {
+  walls_ = &walls;
+  seepage_ = &seepage;
+  auto& group = add<forms::RadioGroup>(kWallGroup);
+  group.setCaption("Number of Walls");
+  group.setItems({kNumWallItems[0], kNumWallItems[1], kNumWallItems[2]});
+  group.setColumns(3);
+  group.setGeometry(seepage::kLabel, 0, kWallGroupWidth, kWallGroupHeight);
+  group.onClick = [this] { NumWallReadExecute(); };
+  NameField("NumWall", kWallGroup);
+  if (layout_.extraCountBox)
+    AdoptWallCounts(*this, kCountBoxLeft, {layout_.extraCountBox, layout_.extraCountLabel});
+  else
+    AdoptWallCounts(*this, kCountBoxLeft, {});
+}
+
+void WallsForm::UpdateDependentControls() {
+  get<forms::RadioGroup>(kWallGroup).setItemIndex(walls_->NumWall);
+  ShowWallControls(*this, walls_->NumWall);
+}
+
+void WallsForm::LayoutRows() {
+  Form::LayoutRows();
+  get<forms::RadioGroup>(kWallGroup).setTop(find("NumWallHelpButton")->top() - kGroupRaise);
+  if (layout_.extraCountBox)
+    PlaceWallCounts(*this, kCountBoxLeft, kCountBoxWidth, layout_.extraCountBox,
+                    {layout_.extraCountBox, layout_.extraCountLabel});
+  else
+    PlaceWallCounts(*this, kCountBoxLeft, kCountBoxWidth, "nc2Box", {});
+}
+
+void WallsForm::NumWallReadExecute() {
+  const int selected = get<forms::RadioGroup>(kWallGroup).itemIndex();
+  if (selected < 0 || selected == walls_->NumWall) return;
+  walls_->NumWall = selected;
+  FormChanged = true;
+  ResetWallCounts(*walls_, layout_.resets);
+  for (const char* name : {"nxeBox", "nx2Box", "nx3Box"}) ShowCell(name);
+  ShowWallControls(*this, walls_->NumWall);
+}
+
+void WallsForm::ReadWallCountEdits() {
+  ReadBoxes({"nxeBox", "nyeBox"});
+  if (layout_.extraCountBox) ReadBoxes({layout_.extraCountBox});
+  if (walls_->NumWall > 0) ReadBoxes({"nx2Box", "nc1Box"});
+  if (walls_->NumWall == 2) ReadBoxes({"nx3Box", "nc2Box"});
+}
+
+void WallsForm::ReadProgramLines(DataReader& r) {
+  ReadLines(r);
+  ShowCells();
+  UpdateDependentControls();
+}
+
+const HistKindSpec* WallsForm::HistKindSpecFor(int kind) const {
+  if (kind == 0)
+    histSpec_ = FlowRateHistKind(walls_->NumWall);
+  else if (kind == 1)
+    histSpec_ = ConductivityHistKind(*seepage_);
+  else if (kind == 2 && layout_.exitGradientHist)
+    histSpec_ = ExitGradientHistKind(*walls_);
+  else
+    return nullptr;
+  return &histSpec_;
 }
 
 }  // namespace korvel::kit

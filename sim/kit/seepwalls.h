@@ -8,7 +8,8 @@
 // before a run, and what the flow rate and exit gradient histograms offer.
 //
 //   struct SeepParams : kit::SeepageFields, kit::WallFields { ... };
-//   kit::ShowWallControls(form, p.NumWall);             // labels and enabling
+//   class TForm1 : public kit::WallsForm { ... };        // the group and its box
+//   rows:   kit::WallCountRows<R>(), then the program's element sizes ...
 //   kit::WriteWallElementLines(out, p);
 //   if (!kit::ReadWallElementLines(r, p, yShort)) return false;
 #pragma once
@@ -16,11 +17,15 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/datareader.h"
 #include "core/dialogs.h"
 #include "core/forms/form.h"
 #include "core/histwin.h"
+#include "kit/form.h"
+#include "kit/rows.h"
+#include "kit/seepage.h"
 
 namespace korvel::kit {
 
@@ -77,6 +82,8 @@ bool ReadWallElementLines(DataReader& r, WallFields& w, const char* yShort);
 // depths. horizontal: the message of a horizontal count not above 0. True
 // when the user answers Yes (revise); some Noes end the checks.
 bool CheckWallCounts(const WallFields& w, Dialogs& dialogs, const char* horizontal);
+// The check of the vertical count (not above 0), before those.
+bool CheckVerticalCount(const WallFields& w, Dialogs& dialogs);
 
 // Histogram kind 0: flow rates, and with walls exit gradients and (two
 // walls) uplift forces.
@@ -85,5 +92,80 @@ HistKindSpec FlowRateHistKind(int numWall);
 // four, no more than the elements downstream of the last wall), or its
 // failure without walls.
 HistKindSpec ExitGradientHistKind(const WallFields& w);
+
+// The wall count row and the element count rows under it, in the group box;
+// a program's own counts follow with step seepwalls::kCountStep, and the
+// row after the box with seepwalls::kBelowBoxStep.
+namespace seepwalls {
+inline constexpr int kWallRowStep = 30, kFirstCountStep = 58, kCountStep = 26, kBelowBoxStep = 36;
+}
+
+template <class R>
+std::vector<Row<R>> WallCountRows() {
+  using namespace seepage;
+  using namespace seepwalls;
+  return {
+      {.help = {"NumWallHelpButton", "Number of Walls", "HelpNumWall.txt"}, .step = kWallRowStep},
+      {.help = {"NumElHelpButton", "Number of Finite Elements", "HelpNumEl.txt"},
+       .cells = {IntBox<R>("nxeBox", kBox, &R::Nxe, "Nxe"), Label<R>("nxeLabel", "in x-direction", kBox + 96, 130),
+                 IntBox<R>("nyeBox", kBox2, &R::Nye, "Nye"), Label<R>("nyeLabel", "in y-direction", kBox2 + 96, 130)},
+       .step = kFirstCountStep},
+      {.cells = {IntBox<R>("nx2Box", kBox, &R::Nx2, "Nx2"), Label<R>("nx2Label", "to right of wall", kBox + 96, 130),
+                 IntBox<R>("nc1Box", kBox2, &R::Nc1, "Nc1"), Label<R>("nc1Label", "depth of wall", kBox2 + 96, 130)},
+       .step = kCountStep},
+      {.cells = {IntBox<R>("nx3Box", kBox, &R::Nx3, "Nx3"),
+                 Label<R>("nx3Label", "to right of right wall", kBox + 96, 130),
+                 IntBox<R>("nc2Box", kBox2, &R::Nc2, "Nc2"),
+                 Label<R>("nc2Label", "depth of right wall", kBox2 + 96, 130)},
+       .step = kCountStep},
+  };
+}
+
+// What a program of the walls adds to them: the x counts a new wall count
+// sets, a count row of its own under the wall counts (box and label, or
+// none), and whether it offers the exit gradient histogram (kind 2).
+struct WallsLayout {
+  WallResets resets;
+  const char* extraCountBox = nullptr;
+  const char* extraCountLabel = nullptr;
+  bool exitGradientHist = false;
+};
+
+// The form of a block under walls: the wall count group (a radio group of
+// its own above the counts) and the group box of the counts, the enabling
+// and labels by wall count, and the flow rate, conductivity and exit
+// gradient histograms.
+class WallsForm : public Form {
+ public:
+  // The wall count group's click.
+  void NumWallReadExecute();
+
+ protected:
+  WallsForm(const ProgramInfo& program, Environment& env, const WallsLayout& layout);
+
+  // After BuildRows: adds the wall count group bound to walls and puts the
+  // counts into their box.
+  void AddWallGroup(WallFields& walls, const SeepageFields& seepage);
+  // Reads the count boxes in use: x, y, the program's own, then the walls'.
+  void ReadWallCountEdits();
+
+  // Reads the program's lines into the record (false once the reading has
+  // stopped); the controls show the record once at the end, however the
+  // reading ended.
+  virtual bool ReadLines(DataReader& r) = 0;
+  void ReadProgramLines(DataReader& r) override;
+
+  // The labels and enabled boxes follow the record's wall count, whatever
+  // the group showed before (New and Open after a file with walls).
+  void UpdateDependentControls() override;
+  void LayoutRows() override;
+  const HistKindSpec* HistKindSpecFor(int kind) const override;
+
+ private:
+  WallsLayout layout_;
+  WallFields* walls_ = nullptr;
+  const SeepageFields* seepage_ = nullptr;
+  mutable HistKindSpec histSpec_;
+};
 
 }  // namespace korvel::kit

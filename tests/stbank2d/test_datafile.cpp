@@ -22,16 +22,10 @@ using korvel::testing::Lines;
 using korvel::testing::Shown;
 using korvel::testing::Workspace;
 
-std::string Golden() { return korvel::testing::Golden("gstbank2d"); }
-
-// The default file with line n (1-based) replaced by text.
-std::string WithLine(int n, const std::string& text) { return korvel::testing::WithLine(Golden(), n, text); }
-
-// The default file cut after its first n lines.
-std::string FirstLines(int n) { return korvel::testing::FirstLines(Golden(), n); }
+const korvel::testing::GoldenFile kGolden{"gstbank2d"};
 
 // The label of line n of the default file, without its value.
-std::string LabelOf(int n) { return Lines(Golden()).at(static_cast<std::size_t>(n - 1)).substr(0, 48); }
+std::string LabelOf(int n) { return Lines(kGolden.text()).at(static_cast<std::size_t>(n - 1)).substr(0, 48); }
 
 constexpr int kFactorLine = 21;
 const std::string kFactorLabel = "Deterministic strength reduction factors . . . . ";
@@ -52,10 +46,10 @@ class BankFile : public ::testing::Test, public korvel::testing::FormDriver<TFor
 // the same nine numbers. (The reader gives the bounded friction angle and
 // the deterministic Poisson's ratio a standard deviation of 0.)
 TEST_F(BankFile, DefaultFileReadsBackAndShowsTheFactorsWithTwoDecimals) {
-  EXPECT_EQ(Open(Golden()), Shown{});
+  EXPECT_EQ(Open(kGolden.text()), Shown{});
   EXPECT_EQ(FactorBox(), " 1.00 1.10 1.20 1.30 1.40 1.50 2.00 2.50 3.00");
   EXPECT_EQ(form->params.RedFactorText, FactorBox());
-  auto expected = Lines(Golden());
+  auto expected = Lines(kGolden.text());
   expected[15] = "Friction mean/SD, dist, lower/upper/loc/scale  .  30 0  bounded 20 40 0 1";
   expected[19] = "Poisson's ratio mean, SD, dist . . . . . . . . .  0.3 0 deterministic";
   EXPECT_EQ(Lines(SaveAs("out.dat")), expected);
@@ -151,19 +145,19 @@ TEST_F(BankFile, EmbankmentLinesHaveThreeMessagesEach) {
        "Error reading maximum number of iterations. Please check input data file."},
   };
   const std::string E = "Error: ";
-  EXPECT_EQ(Open(Golden()), Shown{});
+  EXPECT_EQ(Open(kGolden.text()), Shown{});
   const std::string defaultsRead = form->DataFileText();
   for (const Line& l : lines) {
     SCOPED_TRACE(l.n);
     Fresh();
-    EXPECT_EQ(Open(FirstLines(l.n - 1)), Shown{E + l.eof});
-    EXPECT_EQ(form->DataFileText(), Golden()) << "a file that ends keeps every default";
+    EXPECT_EQ(Open(kGolden.firstLines(l.n - 1)), Shown{E + l.eof});
+    EXPECT_EQ(form->DataFileText(), kGolden.text()) << "a file that ends keeps every default";
     // The other two keep the line's default and read on to the end.
     Fresh();
-    EXPECT_EQ(Open(WithLine(l.n, LabelOf(l.n))), Shown{E + l.empty});
+    EXPECT_EQ(Open(kGolden.withLine(l.n, LabelOf(l.n))), Shown{E + l.empty});
     EXPECT_EQ(form->DataFileText(), defaultsRead);
     Fresh();
-    EXPECT_EQ(Open(WithLine(l.n, LabelOf(l.n) + "  x")), Shown{E + l.error});
+    EXPECT_EQ(Open(kGolden.withLine(l.n, LabelOf(l.n) + "  x")), Shown{E + l.error});
     EXPECT_EQ(form->DataFileText(), defaultsRead);
   }
 }
@@ -172,42 +166,47 @@ using ReaderCase = korvel::testing::ReaderCase<TForm1>;
 
 TEST_F(BankFile, ReaderCases) {
   const std::string E = "Error: ";
-  auto factors = [](const std::string& values) { return WithLine(kFactorLine, kFactorLabel + " " + values); };
+  auto factors = [](const std::string& values) { return kGolden.withLine(kFactorLine, kFactorLabel + " " + values); };
   std::string twentyFive;
   for (int k = 1; k <= 25; ++k) twentyFive += " " + std::to_string(k);
   const std::vector<ReaderCase> cases = {
-      {"ends before the field plot line", FirstLines(4),
+      {"ends before the field plot line", kGolden.firstLines(4),
        {E + "Input file ends before 'display first random field' flag. Using defaults for remainder of data."}},
-      {"ends before the mesh plot line", FirstLines(5),
+      {"ends before the mesh plot line", kGolden.firstLines(5),
        {E + "Input file ends before 'display displaced mesh' flag. Using defaults for remainder of data."}},
-      {"the mesh plot enables its options", WithLine(6, "Display displaced FE mesh (t/f)? . . . . . . . .  t 2"), {},
+      {"the mesh plot enables its options",
+       kGolden.withLine(6, "Display displaced FE mesh (t/f)? . . . . . . . .  t 2"),
+       {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.PltMeshRealization, 2);
          EXPECT_TRUE(f.find("PlotWidthBox")->enabled());
          EXPECT_TRUE(f.find("GreyFldBox")->enabled());
        }},
-      {"one element size sets both", WithLine(12, LabelOf(12) + "  0.1"), {},
+      {"one element size sets both", kGolden.withLine(12, LabelOf(12) + "  0.1"), {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.XDimen, 0.1f);
          EXPECT_EQ(f.params.YDimen, 0.1f);
        }},
-      {"g plots the unit weight", WithLine(5, "Display a random field (t/f)?  . . . . . . . . .  t 1 g"), {},
+      {"g plots the unit weight", kGolden.withLine(5, "Display a random field (t/f)?  . . . . . . . . .  t 1 g"), {},
        [](const TForm1& f) { EXPECT_EQ(f.get<forms::ComboBox>("PltFldTypeBox").itemIndex(), 3); }},
-      {"e plots the elastic modulus", WithLine(5, "Display a random field (t/f)?  . . . . . . . . .  t 1 e"), {},
+      {"e plots the elastic modulus",
+       kGolden.withLine(5, "Display a random field (t/f)?  . . . . . . . . .  t 1 e"),
+       {},
        [](const TForm1& f) { EXPECT_EQ(f.get<forms::ComboBox>("PltFldTypeBox").itemIndex(), 4); }},
-      {"k0 is not a property of the slope", WithLine(5, "Display a random field (t/f)?  . . . . . . . . .  t 1 k0"),
+      {"k0 is not a property of the slope",
+       kGolden.withLine(5, "Display a random field (t/f)?  . . . . . . . . .  t 1 k0"),
        {E + "Unknown soil property type to display as a random field. Should be one of c, phi, psi, gam, e, or v. "
             "Trying cohesion."}},
-      {"background k0", WithLine(33, "Show random field as background [log?] [prop?] .  t t k0"),
+      {"background k0", kGolden.withLine(33, "Show random field as background [log?] [prop?] .  t t k0"),
        {E + "Unknown soil property type to display as a random field on displaced mesh plot. Should be one of c, "
             "phi, psi, gam, e, or v. Trying cohesion."}},
       {"bounded unit weight with too few values",
-       WithLine(18, "Unit weight mean/SD, dist, lower/upper/loc/scale  20 2 bounded 10 30"),
+       kGolden.withLine(18, "Unit weight mean/SD, dist, lower/upper/loc/scale  20 2 bounded 10 30"),
        {E + "Too few parameters specified for bounded unit weight distribution. Please check input data file."},
        [](const TForm1& f) { EXPECT_EQ(f.params.RedFactor.count, 9) << "reading stopped at the unit weight"; }},
-      {"ends before the factors", FirstLines(kFactorLine - 1),
+      {"ends before the factors", kGolden.firstLines(kFactorLine - 1),
        {E + "Input file ended before strength reduction factors entry. Using defaults for remainder of data."}},
-      {"no factors given keeps the defaults", WithLine(kFactorLine, kFactorLabel),
+      {"no factors given keeps the defaults", kGolden.withLine(kFactorLine, kFactorLabel),
        {E + "Strength reduction factors (for deterministic analysis) not specified in input file. Using defaults."},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.RedFactor, BankParams{}.RedFactor);
@@ -245,7 +244,7 @@ TEST_F(BankFile, ReaderCases) {
          EXPECT_LE(f.get<forms::Edit>("RedFactorBox").text().size(), 255u);
        }},
       {"Poisson and cohesion correlate symmetrically", [] {
-         auto lines = Lines(WithLine(20, "Poisson's ratio mean, SD, dist . . . . . . . . .  0.3 0.1 normal"));
+         auto lines = Lines(kGolden.withLine(20, "Poisson's ratio mean, SD, dist . . . . . . . . .  0.3 0.1 normal"));
          lines.insert(lines.begin() + 30, "   Poisson        cohesion      0.300000");
          return Join(lines);
        }(),
@@ -256,13 +255,13 @@ TEST_F(BankFile, ReaderCases) {
          EXPECT_EQ(f.get<forms::Edit>("CorBox05").text(), "0.3");
        }},
       {"the unit weight is gam and nothing longer", [] {
-         auto lines = Lines(Golden());
+         auto lines = Lines(kGolden.text());
          lines.insert(lines.begin() + 30, "   c              gamma         0.300000");
          return Join(lines);
        }(),
        {E + "Input file contains unknown property type in correlation matrix. Please check input file."}},
-      {"the file ends after the table", FirstLines(31), {}},
-      {"a plot width that does not read ends silently", WithLine(34, LabelOf(34) + "  wide"), {},
+      {"the file ends after the table", kGolden.firstLines(31), {}},
+      {"a plot width that does not read ends silently", kGolden.withLine(34, LabelOf(34) + "  wide"), {},
        [](const TForm1& f) { EXPECT_EQ(f.params.PlotWidth, 4.0f); }},
   };
   korvel::testing::ExpectReaderCases(*this, cases);
@@ -271,7 +270,7 @@ TEST_F(BankFile, ReaderCases) {
 // Leaving the box after a file was read changes nothing: its text is the
 // one the reader stored.
 TEST_F(BankFile, TheBoxIsNotReadAgainAfterAFile) {
-  EXPECT_EQ(Open(WithLine(kFactorLine, kFactorLabel + " 1.125 1.5")), Shown{});
+  EXPECT_EQ(Open(kGolden.withLine(kFactorLine, kFactorLabel + " 1.125 1.5")), Shown{});
   Leave("RedFactorBox");
   EXPECT_FALSE(form->FormChanged);
   EXPECT_EQ(Lines(SaveAs("out.dat")).at(kFactorLine - 1), kFactorLabel + " 1.125 1.5");

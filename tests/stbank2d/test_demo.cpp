@@ -5,10 +5,10 @@
 // and the built engine run on the files both slope programs write.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "stbank2d/demo/slopemodel.h"
+#include "support/demoengine.h"
 #include "support/fakes.h"
 #include "support/text.h"
 
@@ -51,9 +51,7 @@ TEST(SlopeDemo, EmbankmentMesh) {
 }
 
 std::string RunEngine(const Workspace& ws, const std::string& file) {
-  const std::string command = std::string(KORVEL_DEMO_TOOL_DIR "/stbank2d ") + (ws.dir / file).string() + " > " +
-                              (ws.dir / "out.txt").string();
-  EXPECT_EQ(std::system(command.c_str()), 0) << Workspace::read(ws.dir / "out.txt");
+  EXPECT_EQ(korvel::testing::RunDemoEngine(ws, "stbank2d", file), 0) << Workspace::read(ws.dir / "out.txt");
   return Workspace::read(ws.dir / (fs::path(file).stem().string() + ".stt"));
 }
 

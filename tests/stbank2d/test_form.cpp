@@ -28,7 +28,6 @@ const std::string kListError = "Error: Error reading strength reduction factor l
 
 class BankForm : public korvel::testing::FormDriver<TForm1> {
  public:
-  bool Enabled(const char* control) const { return form->find(control)->enabled(); }
   std::vector<std::string> Written() const { return Lines(Workspace::read(ws.dir / "bank2d.dat")); }
   const RedFactorList& Factors() const { return form->params.RedFactor; }
 };

@@ -38,7 +38,6 @@ class Minimal : public korvel::testing::FormDriver<TForm1> {
   Minimal()
       : FormDriver<TForm1>([](Environment& env) { return std::make_unique<TForm1>(env); },
                            [](Workspace& ws) { PrepareHelpRoot(ws, true); }) {}
-  int Top(const char* control) const { return form->find(control)->top(); }
   std::vector<std::string> Written() const { return Lines(Workspace::read(ws.dir / "bank2d.dat")); }
 };
 

@@ -22,19 +22,15 @@ using korvel::testing::Lines;
 using korvel::testing::Shown;
 using korvel::testing::Workspace;
 
-std::string Golden() { return korvel::testing::Golden("gstcol2d"); }
-
-std::string WithLine(int n, const std::string& text) { return korvel::testing::WithLine(Golden(), n, text); }
-
-std::string FirstLines(int n) { return korvel::testing::FirstLines(Golden(), n); }
+const korvel::testing::GoldenFile kGolden{"gstcol2d"};
 
 class ColFile : public ::testing::Test, public korvel::testing::FormDriver<TForm1> {};
 
 // The smoke table checks that Save at start-up writes the default file;
 // here it reads back without a message and is written again unchanged.
 TEST_F(ColFile, DefaultFileReadsBackToTheDefaults) {
-  EXPECT_EQ(Open(Golden()), Shown{});
-  EXPECT_EQ(form->DataFileText(), Golden());
+  EXPECT_EQ(Open(kGolden.text()), Shown{});
+  EXPECT_EQ(form->DataFileText(), kGolden.text());
 }
 
 TEST_F(ColFile, WriteReadWriteGivesIdenticalBytes) {
@@ -82,43 +78,43 @@ TEST_F(ColFile, ReaderMessagesAndStopRules) {
   const std::string E = "Error: ";
   const std::vector<ReaderCase> cases = {
       {"ends before the normalise flag",
-       FirstLines(6),
+       kGolden.firstLines(6),
        {E + "Input file ends before 'normalize pillar capacity' flag. Using defaults for remainder of data."}},
       {"ends before the samples flag",
-       FirstLines(7),
+       kGolden.firstLines(7),
        {E + "Input file ends before 'output pillar capacity samples' flag. Using defaults for remainder of data."}},
       {"ends before the rough flag",
-       FirstLines(10),
+       kGolden.firstLines(10),
        {E + "Input file ends before 'rough loading condition' flag. Using defaults for remainder of data."}},
       // Unlike every other flag line, an empty one is reported.
       {"no rough flag",
-       WithLine(11, "Rough loading conditions"),
+       kGolden.withLine(11, "Rough loading conditions"),
        {E + "Rough vs smooth loading conditions not specified in input file. Using default."},
        [](const TForm1& f) { EXPECT_EQ(f.params.Maxst, 80); }},
-      {"no samples flag is silent", WithLine(8, "Output pillar capacity samples"), {}},
+      {"no samples flag is silent", kGolden.withLine(8, "Output pillar capacity samples"), {}},
       {"rough",
-       WithLine(11, "Rough loading conditions (t/f)?  . . . . . . . .  t"),
+       kGolden.withLine(11, "Rough loading conditions (t/f)?  . . . . . . . .  t"),
        {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.Rough, 1);
          EXPECT_TRUE(f.get<forms::CheckBox>("RoughCheckBox").checked());
        }},
       {"one element count",
-       WithLine(9, "Number of elements in X and Y directions . . . .  30"),
+       kGolden.withLine(9, "Number of elements in X and Y directions . . . .  30"),
        {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.Nxe, 30);
          EXPECT_EQ(f.params.Nye, 30);
        }},
       {"ends after the table",
-       FirstLines(28),
+       kGolden.firstLines(28),
        {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.ShowMesh, 1);
          EXPECT_EQ(f.params.PlotWidth, 4.0f);
        }},
       {"background t f",
-       WithLine(30, "Show random field as background [log?] [prop?] .  t f"),
+       kGolden.withLine(30, "Show random field as background [log?] [prop?] .  t f"),
        {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.Sim.ShowFld, 1);
@@ -126,9 +122,9 @@ TEST_F(ColFile, ReaderMessagesAndStopRules) {
          EXPECT_STREQ(f.params.Sim.GreyFldType, "c");
        }},
       {"unknown covariance name",
-       WithLine(22, "Name of covariance function  . . . . . . . . . .  DLSEP2"),
+       kGolden.withLine(22, "Name of covariance function  . . . . . . . . . .  DLSEP2"),
        {E + "Unknown covariance function name. Please check input file."}},
-      {"plot width only to the end", FirstLines(30), {}},
+      {"plot width only to the end", kGolden.firstLines(30), {}},
   };
   korvel::testing::ExpectReaderCases(*this, cases);
 }

@@ -10,9 +10,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "core/histwin.h"
 #include "stcol2d/gui/Mainform.h"
 #include "support/formdriver.h"
+#include "support/pillarhist.h"
 #include "support/text.h"
 
 namespace korvel::stcol2d {
@@ -23,10 +23,7 @@ using korvel::testing::Lines;
 using korvel::testing::Shown;
 using korvel::testing::Workspace;
 
-class ColForm : public ::testing::Test, public korvel::testing::FormDriver<TForm1> {
- public:
-  bool Enabled(const char* control) const { return form->find(control)->enabled(); }
-};
+class ColForm : public ::testing::Test, public korvel::testing::FormDriver<TForm1> {};
 
 TEST_F(ColForm, RoughCheckBoxWritesLineEleven) {
   Click("RoughCheckBox");
@@ -97,20 +94,7 @@ TEST_F(ColForm, ChecksAreAskedInOrder) {
   Expect({questions[0], questions[1], questions[2]});
 }
 
-TEST_F(ColForm, HistogramHasOneHiddenQuantity) {
-  Execute("FileSave");
-  Workspace::write(ws.dir / "col2d.cap", "1\n");
-  form->EnableResultActions();
-  Execute("ViewPillHist");
-  THistWindow& hist = *form->histWindow();
-  EXPECT_EQ(hist.get<forms::Label>("HistLabel").caption(), "Pillar Capacity Histogram Options");
-  const forms::RadioGroup& group = hist.quantityGroup();
-  EXPECT_EQ(hist.quantityGroupName(), "ShowPillGroup");
-  EXPECT_EQ(group.caption(), "Plot pillar capacity histogram:");
-  EXPECT_FALSE(group.visible());
-  EXPECT_FALSE(group.enabled());
-  EXPECT_EQ(hist.options().PlotIndex, 1);
-}
+TEST_F(ColForm, HistogramHasOneHiddenQuantity) { korvel::testing::ExpectPillarHistogram(*this, "col2d.cap"); }
 
 }  // namespace
 }  // namespace korvel::stcol2d

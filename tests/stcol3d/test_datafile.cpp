@@ -22,16 +22,7 @@ using korvel::testing::Lines;
 using korvel::testing::Shown;
 using korvel::testing::Workspace;
 
-std::string Golden() { return korvel::testing::Golden("gstcol3d"); }
-
-// The default file with line n (1-based) replaced by text.
-std::string WithLine(int n, const std::string& text) { return korvel::testing::WithLine(Golden(), n, text); }
-std::string WithLines(std::initializer_list<std::pair<int, std::string>> changes) {
-  return korvel::testing::WithLines(Golden(), changes);
-}
-
-// The default file cut after its first n lines.
-std::string FirstLines(int n) { return korvel::testing::FirstLines(Golden(), n); }
+const korvel::testing::GoldenFile kGolden{"gstcol3d"};
 
 const std::string kPlotLabel = "Display random field? [realization][prop][plane]  ";
 const std::string kCountLabel = "Number of elements in X, Y, Z directions . . . .  ";
@@ -41,14 +32,13 @@ const std::string kScaleLabel = "Correlation length in X, Y, and Z directions . 
 
 class Col3dFile : public ::testing::Test, public korvel::testing::FormDriver<TForm1> {
  protected:
-  std::string Text(const char* control) const { return form->get<forms::Edit>(control).text(); }
 };
 
 TEST_F(Col3dFile, SaveAtStartUpWritesTheDefaultFile) {
   Execute("FileSave");
-  EXPECT_EQ(Workspace::read(ws.dir / "col3d.dat"), Golden());
-  EXPECT_TRUE(Open(Golden()).empty());
-  EXPECT_EQ(form->DataFileText(), Golden());
+  EXPECT_EQ(Workspace::read(ws.dir / "col3d.dat"), kGolden.text());
+  EXPECT_TRUE(Open(kGolden.text()).empty());
+  EXPECT_EQ(form->DataFileText(), kGolden.text());
 }
 
 TEST_F(Col3dFile, WriteReadWriteGivesIdenticalBytes) {
@@ -118,77 +108,86 @@ TEST_F(Col3dFile, ReaderMessagesAndStopRules) {
   const std::vector<ReaderCase> cases = {
       // Where the file ends.
       {"ends before the plot line",
-       FirstLines(4),
+       kGolden.firstLines(4),
        {E + "Input file ends before 'display first random field' flag." + using_}},
       {"ends before the normalise flag",
-       FirstLines(5),
+       kGolden.firstLines(5),
        {E + "Input file ends before 'normalize pillar capacity' flag." + using_}},
       {"ends before the samples flag",
-       FirstLines(6),
+       kGolden.firstLines(6),
        {E + "Input file ends before 'output pillar capacity samples' flag." + using_}},
-      {"ends before the element counts", FirstLines(7), {E + "Input file ended before number of elements." + using_}},
-      {"ends before the element sizes", FirstLines(8), {E + "Input file ended before element dimensions." + using_}},
+      {"ends before the element counts",
+       kGolden.firstLines(7),
+       {E + "Input file ended before number of elements." + using_}},
+      {"ends before the element sizes",
+       kGolden.firstLines(8),
+       {E + "Input file ended before element dimensions." + using_}},
       {"ends before the element type",
-       FirstLines(9),
+       kGolden.firstLines(9),
        {E + "Input file ends before 'number of nodes per element' entry." + using_}},
       {"ends before the increment",
-       FirstLines(10),
+       kGolden.firstLines(10),
        {E + "Input file ends before displacement increment and tolerances." + using_}},
       {"ends before the step limits",
-       FirstLines(11),
+       kGolden.firstLines(11),
        {E + "Input file ends before maximum displacement steps and iterations." + using_}},
-      {"ends before the cohesion", FirstLines(12), {E + "Input file missing cohesion properties." + using_}},
-      {"ends before Poisson's ratio", FirstLines(16), {E + "Input file missing Poisson's ratio properties." + using_}},
+      {"ends before the cohesion", kGolden.firstLines(12), {E + "Input file missing cohesion properties." + using_}},
+      {"ends before Poisson's ratio",
+       kGolden.firstLines(16),
+       {E + "Input file missing Poisson's ratio properties." + using_}},
       {"ends before the realisations",
-       FirstLines(17),
+       kGolden.firstLines(17),
        {E + "Input file ends before number of realizations entry." + using_}},
       {"ends before the correlation lengths",
-       FirstLines(19),
+       kGolden.firstLines(19),
        {E + "Input file ends before correlation lengths entry." + using_}},
       {"ends before the covariance name",
-       FirstLines(20),
+       kGolden.firstLines(20),
        {E + "Input file ends before covariance function name." + using_}},
-      {"ends in the table head", FirstLines(24), {}},
+      {"ends in the table head", kGolden.firstLines(24), {}},
 
       // Line 5: the plane triple.
       {"plane across y",
-       WithLine(5, kPlotLabel + "t 1 c 0 5 0"),
+       kGolden.withLine(5, kPlotLabel + "t 1 c 0 5 0"),
        {},
        [](const TForm1& f) {
          ExpectPlane(f, 5, kYAxis);
          EXPECT_TRUE(f.find("PltFldIndexBox")->enabled());
        }},
       {"plane across z, first non-zero wins",
-       WithLine(5, kPlotLabel + "t 1 c 0 0 7"),
+       kGolden.withLine(5, kPlotLabel + "t 1 c 0 0 7"),
        {},
        [](const TForm1& f) { ExpectPlane(f, 7, kZAxis); }},
-      {"x before y", WithLine(5, kPlotLabel + "t 1 c 3 4 0"), {}, [](const TForm1& f) { ExpectPlane(f, 3, kXAxis); }},
+      {"x before y",
+       kGolden.withLine(5, kPlotLabel + "t 1 c 3 4 0"),
+       {},
+       [](const TForm1& f) { ExpectPlane(f, 3, kXAxis); }},
       {"no plane: half of the x count after line 8",
-       WithLines({{5, kPlotLabel + "t 1 phi"}, {8, kCountLabel + "12 6 4"}}),
+       kGolden.withLines({{5, kPlotLabel + "t 1 phi"}, {8, kCountLabel + "12 6 4"}}),
        {},
        [](const TForm1& f) {
          ExpectPlane(f, 6, kXAxis);
          EXPECT_STREQ(f.params.Sim.PltFldType, "phi");
        }},
       {"one element in x still plots node 1",
-       WithLines({{5, kPlotLabel + "t 1 c"}, {8, kCountLabel + "1 6 4"}}),
+       kGolden.withLines({{5, kPlotLabel + "t 1 c"}, {8, kCountLabel + "1 6 4"}}),
        {},
        [](const TForm1& f) { ExpectPlane(f, 1, kXAxis); }},
       {"no value on line 5",
-       WithLines({{5, "Display random field? [realization][prop][plane]"}, {8, kCountLabel + "10"}}),
+       kGolden.withLines({{5, "Display random field? [realization][prop][plane]"}, {8, kCountLabel + "10"}}),
        {},
        [](const TForm1& f) { ExpectPlane(f, 5, kXAxis); }},
       {"incomplete plane with the plot on",
-       WithLines({{5, kPlotLabel + "t 1 c 0 5"}, {8, kCountLabel + "10"}}),
+       kGolden.withLines({{5, kPlotLabel + "t 1 c 0 5"}, {8, kCountLabel + "10"}}),
        {incomplete},
        [](const TForm1& f) { ExpectPlane(f, 5, kXAxis); }},
-      {"incomplete plane with the plot off", WithLine(5, kPlotLabel + "f 1 c 3"), {}},
+      {"incomplete plane with the plot off", kGolden.withLine(5, kPlotLabel + "f 1 c 3"), {}},
       {"zero plane, plot off",
-       WithLine(5, kPlotLabel + "f 1 c 0 0 0"),
+       kGolden.withLine(5, kPlotLabel + "f 1 c 0 0 0"),
        {noComponent},
        [](const TForm1& f) { ExpectPlane(f, 8, kXAxis); }},
       {"unknown property, then the plane",
-       WithLine(5, kPlotLabel + "t 1 x 0 2 0"),
+       kGolden.withLine(5, kPlotLabel + "t 1 x 0 2 0"),
        {E + "Unknown soil property type to display as a random field. Should be one of c, phi, psi, e, or v. Trying "
             "cohesion."},
        [](const TForm1& f) {
@@ -196,41 +195,43 @@ TEST_F(Col3dFile, ReaderMessagesAndStopRules) {
          ExpectPlane(f, 2, kYAxis);
        }},
       {"an element count line that does not read keeps the plane",
-       WithLines({{5, kPlotLabel + "t 1 c"}, {8, kCountLabel + "many"}}),
+       kGolden.withLines({{5, kPlotLabel + "t 1 c"}, {8, kCountLabel + "many"}}),
        {E + "Error reading number of elements from input file. Please check input file."},
        [](const TForm1& f) { ExpectPlane(f, 8, kXAxis); }},
 
       // The three-value lines.
       {"one count for all three",
-       WithLine(8, kCountLabel + "12"),
+       kGolden.withLine(8, kCountLabel + "12"),
        {},
        [](const TForm1& f) { ExpectCounts(f, 12, 12, 12); }},
       {"two counts: z takes y",
-       WithLine(8, kCountLabel + "12 6"),
+       kGolden.withLine(8, kCountLabel + "12 6"),
        {},
        [](const TForm1& f) { ExpectCounts(f, 12, 6, 6); }},
       {"no counts",
-       WithLine(8, "Number of elements"),
+       kGolden.withLine(8, "Number of elements"),
        {E + "Number of elements not specified in input file. Using defaults."},
        [](const TForm1& f) { ExpectCounts(f, 16, 16, 20); }},
       {"two sizes: z takes y",
-       WithLine(9, kSizeLabel + "0.2 0.3"),
+       kGolden.withLine(9, kSizeLabel + "0.2 0.3"),
        {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.XDimen, 0.2f);
          EXPECT_EQ(f.params.ZDimen, 0.3f);
          EXPECT_EQ(f.get<forms::Edit>("ZDimenBox").text(), "0.3");
        }},
-      {"no sizes", WithLine(9, "Element size"), {E + "Element size not specified in input file. Using defaults."}},
+      {"no sizes",
+       kGolden.withLine(9, "Element size"),
+       {E + "Element size not specified in input file. Using defaults."}},
       {"sizes that do not read",
-       WithLine(9, kSizeLabel + "wide"),
+       kGolden.withLine(9, kSizeLabel + "wide"),
        {E + "Error reading element size from input file. Please check input file."}},
       {"one correlation length for all three",
-       WithLine(20, kScaleLabel + "2.5"),
+       kGolden.withLine(20, kScaleLabel + "2.5"),
        {},
        [](const TForm1& f) { EXPECT_EQ(f.params.Sim.ZScale, 2.5f); }},
       {"two correlation lengths: z takes y",
-       WithLine(20, kScaleLabel + "4 2"),
+       kGolden.withLine(20, kScaleLabel + "4 2"),
        {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.Sim.XScale, 4.0f);
@@ -240,14 +241,14 @@ TEST_F(Col3dFile, ReaderMessagesAndStopRules) {
 
       // The element type.
       {"20 nodes",
-       WithLine(10, kNodesLabel + "20"),
+       kGolden.withLine(10, kNodesLabel + "20"),
        {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.ElType, 20);
          EXPECT_EQ(f.get<forms::RadioGroup>("ElTypeGroup").itemIndex(), 1);
        }},
       {"27 nodes",
-       WithLine(10, kNodesLabel + "27"),
+       kGolden.withLine(10, kNodesLabel + "27"),
        {E + "The number of elements per node must be either 8 or 20. Please check input file. Using default value "
             "of 8 nodes per element."},
        [](const TForm1& f) {
@@ -255,35 +256,35 @@ TEST_F(Col3dFile, ReaderMessagesAndStopRules) {
          EXPECT_EQ(f.get<forms::RadioGroup>("ElTypeGroup").itemIndex(), 0);
        }},
       {"no node count",
-       WithLine(10, "Number of nodes per element"),
+       kGolden.withLine(10, "Number of nodes per element"),
        {E + "Number of nodes per element not specified in input file. Using default."}},
       {"node count that does not read",
-       WithLine(10, kNodesLabel + "eight"),
+       kGolden.withLine(10, kNodesLabel + "eight"),
        {E + "Error reading number of nodes per element. Please check input file."}},
 
       // Solver lines, properties, covariance.
       {"two tolerances",
-       WithLine(11, "Displacement increment, plastic tol, bearing tol  0.002 0.01"),
+       kGolden.withLine(11, "Displacement increment, plastic tol, bearing tol  0.002 0.01"),
        {},
        [](const TForm1& f) { EXPECT_EQ(f.params.BearTol, 0.01f); }},
       {"one tolerance value",
-       WithLine(11, "Displacement increment, plastic tol, bearing tol  0.002"),
+       kGolden.withLine(11, "Displacement increment, plastic tol, bearing tol  0.002"),
        {E + "Error reading displacement increment and tolerances. Please check input data file."},
        [](const TForm1& f) { EXPECT_EQ(f.params.DispInc, 0.001f); }},
       {"one step limit",
-       WithLine(12, "Max displacement steps, max iterations . . . . .  60"),
+       kGolden.withLine(12, "Max displacement steps, max iterations . . . . .  60"),
        {E + "Error reading maximum displacement steps and iterations from input file. Using defaults."}},
       {"blank before lognormal clears tan(phi)",
-       WithLine(14, "Friction angle mean, SD, dist  . . . . . . . . .  30 3  lognormal"),
+       kGolden.withLine(14, "Friction angle mean, SD, dist  . . . . . . . . .  30 3  lognormal"),
        {},
        [](const TForm1& f) { EXPECT_EQ(f.params.TanPhi, 0); }},
       {"bounded cohesion with six numbers stops",
-       WithLines({{13, "Cohesion mean/SD, dist, lower/upper/loc/scale  .  100 0 bounded 80 120 0.5"},
-                  {18, "Number of realizations . . . . . . . . . . . . .  50"}}),
+       kGolden.withLines({{13, "Cohesion mean/SD, dist, lower/upper/loc/scale  .  100 0 bounded 80 120 0.5"},
+                          {18, "Number of realizations . . . . . . . . . . . . .  50"}}),
        {E + "Too few parameters specified for bounded cohesion distribution. Please check input data file."},
        [](const TForm1& f) { EXPECT_EQ(f.params.Sim.Nsim, 1000); }},
       {"2D covariance name",
-       WithLine(21, "Name of covariance function  . . . . . . . . . .  dlavx2"),
+       kGolden.withLine(21, "Name of covariance function  . . . . . . . . . .  dlavx2"),
        {E + "Unknown covariance function name. Please check input file."}},
   };
   korvel::testing::ExpectReaderCases(*this, cases);
@@ -293,7 +294,7 @@ TEST_F(Col3dFile, ReaderMessagesAndStopRules) {
 // and the box had: no question about the plane at the next save, which
 // writes the default plane.
 TEST_F(Col3dFile, FileEndingBeforeTheCountsKeepsTheShownPlane) {
-  auto lines = Lines(WithLine(5, kPlotLabel + "t 1 c"));
+  auto lines = Lines(kGolden.withLine(5, kPlotLabel + "t 1 c"));
   lines.resize(6);
   EXPECT_EQ(Open(Join(lines)),
             Shown{"Error: Input file ends before 'output pillar capacity samples' flag. Using defaults for remainder "
@@ -315,10 +316,10 @@ TEST_F(Col3dFile, OneElementInXWritesNodeOne) {
 // An unknown covariance name stays in the record until the boxes are read:
 // the next save writes the list's choice.
 TEST_F(Col3dFile, UnknownCovarianceIsReplacedByTheListsChoice) {
-  EXPECT_EQ(Open(WithLine(21, "Name of covariance function  . . . . . . . . . .  DLSEP3")),
+  EXPECT_EQ(Open(kGolden.withLine(21, "Name of covariance function  . . . . . . . . . .  DLSEP3")),
             Shown{"Error: Unknown covariance function name. Please check input file."});
   EXPECT_STREQ(form->params.Sim.VarFnc, "DLSEP3");
-  EXPECT_EQ(SaveAs("out.dat"), Golden());
+  EXPECT_EQ(SaveAs("out.dat"), kGolden.text());
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KORVEL developers
 //
-// The demo 3D pillar-capacity engine: its closed form, and the built engine
-// run on the hand-written default file (samples, normalisation, the plane of
-// the random field it writes).
+// The demo 3D pillar-capacity engine run on the hand-written default file
+// (samples, normalisation, the plane of the random field it writes); its
+// closed form is tested with the demo frame.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "stcol3d/demo/pillarmodel.h"
+#include "support/demoengine.h"
 #include "support/fakes.h"
 #include "support/text.h"
 
@@ -18,12 +17,6 @@ namespace {
 using korvel::testing::Join;
 using korvel::testing::Lines;
 using korvel::testing::Workspace;
-
-TEST(Pillar3dDemo, UnconfinedStrength) {
-  EXPECT_NEAR(PillarStrength(100, 0), 200, 1e-9);
-  EXPECT_NEAR(PillarStrength(100, 30), 346.41, 0.01);
-  EXPECT_NEAR(PillarStrength(50, 30), 173.21, 0.01);
-}
 
 class Pillar3dEngine : public ::testing::Test {
  protected:
@@ -37,9 +30,7 @@ class Pillar3dEngine : public ::testing::Test {
     lines[17] = "Number of realizations . . . . . . . . . . . . .  10";
     for (const auto& [n, text] : changes) lines.at(static_cast<std::size_t>(n - 1)) = text;
     Workspace::write(ws.dir / "col.dat", Join(lines));
-    const std::string command = std::string(KORVEL_DEMO_TOOL_DIR "/stcol3d ") + (ws.dir / "col.dat").string() + " > " +
-                                (ws.dir / "out.txt").string();
-    return std::system(command.c_str());
+    return korvel::testing::RunDemoEngine(ws, "stcol3d", "col.dat");
   }
   std::vector<std::string> Read(const char* file) const { return Lines(Workspace::read(ws.dir / file)); }
 

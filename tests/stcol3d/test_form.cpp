@@ -11,9 +11,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/histwin.h"
 #include "stcol3d/gui/Mainform.h"
 #include "support/formdriver.h"
+#include "support/pillarhist.h"
 #include "support/text.h"
 
 namespace korvel::stcol3d {
@@ -27,8 +27,6 @@ const std::string kPlotLabel = "Display random field? [realization][prop][plane]
 
 class Col3dForm : public ::testing::Test, public korvel::testing::FormDriver<TForm1> {
  public:
-  bool Enabled(const char* control) const { return form->find(control)->enabled(); }
-  int Top(const char* control) const { return form->find(control)->top(); }
   // Saves and returns line n (1-based) of the data file.
   std::string SavedLine(int n) {
     Execute("FileSave");
@@ -230,20 +228,7 @@ TEST_F(Col3dForm, FieldsOfItsOwnAreNamedAndTheMeshOptionsAreNot) {
     EXPECT_EQ(std::find(names.begin(), names.end(), field), names.end()) << field;
 }
 
-TEST_F(Col3dForm, HistogramHasOneHiddenQuantity) {
-  Execute("FileSave");
-  Workspace::write(ws.dir / "col3d.cap", "1\n");
-  form->EnableResultActions();
-  Execute("ViewPillHist");
-  THistWindow& hist = *form->histWindow();
-  EXPECT_EQ(hist.get<forms::Label>("HistLabel").caption(), "Pillar Capacity Histogram Options");
-  const forms::RadioGroup& group = hist.quantityGroup();
-  EXPECT_EQ(hist.quantityGroupName(), "ShowPillGroup");
-  EXPECT_EQ(group.caption(), "Plot pillar capacity histogram:");
-  EXPECT_FALSE(group.visible());
-  EXPECT_FALSE(group.enabled());
-  EXPECT_EQ(hist.options().PlotIndex, 1);
-}
+TEST_F(Col3dForm, HistogramHasOneHiddenQuantity) { korvel::testing::ExpectPillarHistogram(*this, "col3d.cap"); }
 
 }  // namespace
 }  // namespace korvel::stcol3d

@@ -21,27 +21,20 @@ using korvel::testing::Lines;
 using korvel::testing::Shown;
 using korvel::testing::Workspace;
 
-std::string Golden() { return korvel::testing::Golden("gstfoot2d"); }
-
-// The default file with line n (1-based) replaced by text.
-std::string WithLine(int n, const std::string& text) { return korvel::testing::WithLine(Golden(), n, text); }
-
-// The default file cut after its first n lines.
-std::string FirstLines(int n) { return korvel::testing::FirstLines(Golden(), n); }
+const korvel::testing::GoldenFile kGolden{"gstfoot2d"};
 
 constexpr const char* kFootings = "Number of footings, width  . . . . . . . . . . .  ";
 
 class FootFile : public ::testing::Test, public korvel::testing::FormDriver<TForm1> {
  protected:
-  bool Enabled(const char* control) const { return form->find(control)->enabled(); }
   int NumFootItem() const { return form->get<forms::RadioGroup>("NumFootGroup").itemIndex(); }
 };
 
 // The smoke table checks that Save at start-up writes the default file;
 // here it reads back without a message and is written again unchanged.
 TEST_F(FootFile, DefaultFileReadsBackToTheDefaults) {
-  EXPECT_EQ(Open(Golden()), Shown{});
-  EXPECT_EQ(form->DataFileText(), Golden());
+  EXPECT_EQ(Open(kGolden.text()), Shown{});
+  EXPECT_EQ(form->DataFileText(), kGolden.text());
 }
 
 TEST_F(FootFile, WriteReadWriteGivesIdenticalBytes) {
@@ -101,33 +94,33 @@ TEST_F(FootFile, ReaderMessagesAndStopRules) {
   };
   const std::vector<ReaderCase> cases = {
       {"ends before the normalise flag",
-       FirstLines(6),
+       kGolden.firstLines(6),
        {E + "Input file ends before 'normalize bearing capacity' flag. Using defaults for remainder of data."}},
       {"ends before the samples flag",
-       FirstLines(7),
+       kGolden.firstLines(7),
        {E + "Input file ends before 'output bearing capacity samples' flag. Using defaults for remainder of data."}},
       {"ends before the footings",
-       FirstLines(10),
+       kGolden.firstLines(10),
        {E + "Input file missing number of footings, width, and gap. Using defaults for remainder of data."}},
       {"ends before the increment",
-       FirstLines(11),
+       kGolden.firstLines(11),
        {E + "Input file ends before displacement increment and tolerances. Using defaults for remainder of data."}},
       {"ends before the cohesion",
-       FirstLines(13),
+       kGolden.firstLines(13),
        {E + "Input file missing cohesion properties. Using defaults for remainder of data."}},
       {"flags read",
-       WithLine(7, "Normalize bearing capacity (/det)? . . . . . . .  t"),
+       kGolden.withLine(7, "Normalize bearing capacity (/det)? . . . . . . .  t"),
        {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.NormBear, 1);
          EXPECT_TRUE(f.get<forms::CheckBox>("NormBearCheckBox").checked());
        }},
       {"no footing values",
-       WithLine(11, "Number of footings"),
+       kGolden.withLine(11, "Number of footings"),
        {E + "Number and size of footings not specified in input file. Using defaults."},
        keepsDefaultFootings},
       {"two footings without a gap",
-       WithLine(11, kFootings + std::string("2 6")),
+       kGolden.withLine(11, kFootings + std::string("2 6")),
        {E + "Error reading gap between footings. Please check input data file."},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.NumFoot, 2);
@@ -137,7 +130,7 @@ TEST_F(FootFile, ReaderMessagesAndStopRules) {
          EXPECT_TRUE(f.find("FootGapBox")->enabled());
        }},
       {"one footing leaves the gap",
-       WithLine(11, kFootings + std::string("1 6 3")),
+       kGolden.withLine(11, kFootings + std::string("1 6 3")),
        {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.FootWidth, 6);
@@ -145,23 +138,26 @@ TEST_F(FootFile, ReaderMessagesAndStopRules) {
          EXPECT_FALSE(f.find("FootGapBox")->enabled());
        }},
       {"two footings with a gap",
-       WithLine(11, kFootings + std::string("2 6 3")),
+       kGolden.withLine(11, kFootings + std::string("2 6 3")),
        {},
        [](const TForm1& f) { EXPECT_EQ(f.params.FootGap, 3); }},
-      {"count alone", WithLine(11, kFootings + std::string("2")), {footingError}, keepsDefaultFootings},
-      {"three footings", WithLine(11, kFootings + std::string("3 6 2")), {footingError}, keepsDefaultFootings},
-      {"a million footings", WithLine(11, kFootings + std::string("1000000 6")), {footingError}, keepsDefaultFootings},
-      {"no footing", WithLine(11, kFootings + std::string("0 6")), {footingError}, keepsDefaultFootings},
+      {"count alone", kGolden.withLine(11, kFootings + std::string("2")), {footingError}, keepsDefaultFootings},
+      {"three footings", kGolden.withLine(11, kFootings + std::string("3 6 2")), {footingError}, keepsDefaultFootings},
+      {"a million footings",
+       kGolden.withLine(11, kFootings + std::string("1000000 6")),
+       {footingError},
+       keepsDefaultFootings},
+      {"no footing", kGolden.withLine(11, kFootings + std::string("0 6")), {footingError}, keepsDefaultFootings},
       {"two tolerances",
-       WithLine(12, "Displacement increment, plastic tol, bearing tol  0.002 0.01"),
+       kGolden.withLine(12, "Displacement increment, plastic tol, bearing tol  0.002 0.01"),
        {},
        [](const TForm1& f) { EXPECT_EQ(f.params.BearTol, 0.01f); }},
       {"f(phi) cohesion stops",
-       WithLine(14, "Cohesion mean/SD, dist, a, b, f(phi) . . . . . .  0 0 f(phi) 1 -1 sin"),
+       kGolden.withLine(14, "Cohesion mean/SD, dist, a, b, f(phi) . . . . . .  0 0 f(phi) 1 -1 sin"),
        {E + "Error: unknown distribution type specified for cohesion. Please check input data file."},
        [](const TForm1& f) { EXPECT_EQ(f.params.Sim.Nsim, 1000); }},
       {"field plot of the unit weight",
-       WithLine(5, "Display a random field (t/f)?  . . . . . . . . .  t 1 gam"),
+       kGolden.withLine(5, "Display a random field (t/f)?  . . . . . . . . .  t 1 gam"),
        {E + "Unknown soil property type to display as a random field. Should be one of c, phi, psi, e, or v. Trying "
             "cohesion."},
        [](const TForm1& f) {
@@ -169,17 +165,17 @@ TEST_F(FootFile, ReaderMessagesAndStopRules) {
          EXPECT_STREQ(f.params.Sim.PltFldType, "c");
        }},
       {"background of the unit weight",
-       WithLine(30, "Show random field as background [log?] [prop?] .  t t gam"),
+       kGolden.withLine(30, "Show random field as background [log?] [prop?] .  t t gam"),
        {E + "Unknown soil property type to display as a random field on displaced mesh plot. Should be one of c, "
             "phi, psi, e, or v. Trying cohesion."}},
-      {"ends after the table", FirstLines(28), {}},
+      {"ends after the table", kGolden.firstLines(28), {}},
       {"plot width not a number stops silently",
-       WithLine(31, "Width of displaced mesh output plot in inches  .  wide"),
+       kGolden.withLine(31, "Width of displaced mesh output plot in inches  .  wide"),
        {},
        [](const TForm1& f) { EXPECT_EQ(f.params.PlotWidth, 4.0f); }},
-      {"no plot offset line", FirstLines(31), {}},
+      {"no plot offset line", kGolden.firstLines(31), {}},
       {"mesh plot flag and realisation",
-       WithLine(6, "Display displaced FE mesh (t/f)? . . . . . . . .  t 3"),
+       kGolden.withLine(6, "Display displaced FE mesh (t/f)? . . . . . . . .  t 3"),
        {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.PltMeshRealization, 3);
@@ -192,15 +188,15 @@ TEST_F(FootFile, ReaderMessagesAndStopRules) {
 // The plot offset is a constant of the file: another value is not read and
 // the next save writes 1.5 again.
 TEST_F(FootFile, PlotOffsetIsWrittenButNeverRead) {
-  EXPECT_EQ(Open(WithLine(32, "Plot offset in x- [and y-] directions (inches) .  3 2")), Shown{});
-  EXPECT_EQ(SaveAs("out.dat"), Golden());
+  EXPECT_EQ(Open(kGolden.withLine(32, "Plot offset in x- [and y-] directions (inches) .  3 2")), Shown{});
+  EXPECT_EQ(SaveAs("out.dat"), kGolden.text());
 }
 
 // A refused table entry ends the reading; the entries accepted before it
 // stay in the matrix and the grid shows them (a pair with a deterministic
 // property is zeroed as after any table).
 TEST_F(FootFile, GridShowsTheEntriesAcceptedBeforeARefusedOne) {
-  auto lines = Lines(Golden());
+  auto lines = Lines(kGolden.text());
   lines[14] = "Friction angle mean, SD, dist  . . . . . . . . .  30 3  normal";
   lines.insert(lines.begin() + 27,
                {"   c              phi           -0.500000", "   c              psi           0.300000",
@@ -235,7 +231,7 @@ TEST_F(FootFile, NotANumberFailsTheChecksForNonPositiveValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(Open(WithLine(c.line, c.text)), Shown{});
+    EXPECT_EQ(Open(kGolden.withLine(c.line, c.text)), Shown{});
     ws.dialogs.reviseAnswers = {true};
     Execute("FileSave");
     Expect({c.question});

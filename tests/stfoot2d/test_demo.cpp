@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 
 #include "stfoot2d/demo/footmodel.h"
+#include "support/demoengine.h"
 #include "support/fakes.h"
 #include "support/text.h"
 
@@ -51,9 +51,7 @@ TEST(FootDemo, EngineWritesOneNormalisedColumnPerFooting) {
   lines[13] = "Cohesion mean, SD, dist  . . . . . . . . . . . .  100 0 deterministic";
   lines[18] = "Number of realizations . . . . . . . . . . . . .  20";
   Workspace::write(ws.dir / "foot.dat", Join(lines));
-  const std::string command = std::string(KORVEL_DEMO_TOOL_DIR "/stfoot2d ") + (ws.dir / "foot.dat").string() + " > " +
-                              (ws.dir / "out.txt").string();
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_EQ(korvel::testing::RunDemoEngine(ws, "stfoot2d", "foot.dat"), 0);
   const auto samples = Lines(Workspace::read(ws.dir / "foot.cap"));
   ASSERT_EQ(samples.size(), 20u);
   for (const std::string& s : samples) {

@@ -24,7 +24,6 @@ using korvel::testing::Workspace;
 
 class FootForm : public korvel::testing::FormDriver<TForm1> {
  public:
-  bool Enabled(const char* control) const { return form->find(control)->enabled(); }
   std::vector<std::string> Written() const { return Lines(Workspace::read(ws.dir / "foot2d.dat")); }
 };
 

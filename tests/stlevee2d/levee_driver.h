@@ -19,13 +19,7 @@ using korvel::testing::Lines;
 using korvel::testing::Shown;
 using korvel::testing::Workspace;
 
-inline std::string Golden() { return korvel::testing::Golden("gstlevee2d"); }
-inline std::string WithLine(int n, const std::string& text) { return korvel::testing::WithLine(Golden(), n, text); }
-inline std::string WithLines(const std::vector<std::pair<int, std::string>>& changes) {
-  return korvel::testing::WithLines(Golden(), changes);
-}
-inline std::string FirstLines(int n) { return korvel::testing::FirstLines(Golden(), n); }
-inline std::string Valued(int n, const std::string& values) { return korvel::testing::Valued(Golden(), n, values); }
+inline const korvel::testing::GoldenFile kGolden{"gstlevee2d"};
 
 class LeveeDriver : public korvel::testing::EngineDriver<TForm1> {
  public:

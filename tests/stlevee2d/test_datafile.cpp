@@ -20,9 +20,9 @@ class LeveeFile : public ::testing::Test, public LeveeDriver {};
 
 TEST_F(LeveeFile, SaveAtStartUpWritesTheDefaultFileWhichReadsBackSilently) {
   Execute("FileSave");
-  EXPECT_EQ(Workspace::read(ws.dir / "stlevee2d.dat"), Golden());
-  EXPECT_EQ(Open(Golden()), Shown{});
-  EXPECT_EQ(form->DataFileText(), Golden());
+  EXPECT_EQ(Workspace::read(ws.dir / "stlevee2d.dat"), kGolden.text());
+  EXPECT_EQ(Open(kGolden.text()), Shown{});
+  EXPECT_EQ(form->DataFileText(), kGolden.text());
 }
 
 const std::string kEveryValueChanged = Join({
@@ -116,12 +116,12 @@ TEST_F(LeveeFile, FileEndingEarlyNamesTheMissingLine) {
   for (std::size_t k = 0; k < missing.size(); ++k) {
     SCOPED_TRACE(k + 5);
     Fresh();
-    EXPECT_EQ(Open(FirstLines(static_cast<int>(k) + 4)), Shown{"Error: " + missing[k] + more});
+    EXPECT_EQ(Open(kGolden.firstLines(static_cast<int>(k) + 4)), Shown{"Error: " + missing[k] + more});
   }
   for (int n = 23; n < 36; ++n) {
     SCOPED_TRACE(n);
     Fresh();
-    EXPECT_EQ(Open(FirstLines(n)), Shown{});
+    EXPECT_EQ(Open(kGolden.firstLines(n)), Shown{});
   }
 }
 
@@ -133,58 +133,60 @@ TEST_F(LeveeFile, ReaderMessagesAndWhatTheLinesLeave) {
   const std::vector<ReaderCase> cases = {
       // The debug line: a code the group does not hold is refused.
       {"debug code 7",
-       WithLine(4, Valued(4, "7 1")),
+       kGolden.withLine(4, kGolden.valued(4, "7 1")),
        {E + "Error reading debug code. Please check input data file."},
        [](const LeveeDriver& d) {
          EXPECT_EQ(d.form->DebugCode, 0);
          EXPECT_EQ(d.form->DebugSim, 0);
          EXPECT_FALSE(d.Checked("DebugCheckBox"));
-         EXPECT_EQ(Lines(d.form->DataFileText()).at(3), Valued(4, "0 0"));
+         EXPECT_EQ(Lines(d.form->DataFileText()).at(3), kGolden.valued(4, "0 0"));
        }},
-      {"debug code -1", WithLine(4, Valued(4, "-1")), {E + "Error reading debug code. Please check input data file."}},
+      {"debug code -1",
+       kGolden.withLine(4, kGolden.valued(4, "-1")),
+       {E + "Error reading debug code. Please check input data file."}},
       {"debug code 3",
-       WithLine(4, Valued(4, "3")),
+       kGolden.withLine(4, kGolden.valued(4, "3")),
        {},
        [](const LeveeDriver& d) {
          EXPECT_EQ(d.form->DebugCode, 3);
          EXPECT_TRUE(d.Enabled("DebugSimBox"));
        }},
       {"flownet on",
-       WithLine(6, Valued(6, "t")),
+       kGolden.withLine(6, kGolden.valued(6, "t")),
        {},
        [](const LeveeDriver& d) {
          EXPECT_TRUE(d.Enabled("FlownetWidthBox"));
          EXPECT_TRUE(d.Enabled("NumEqDropsBox"));
        }},
       {"elements not numbers",
-       WithLine(12, Valued(12, "many")),
+       kGolden.withLine(12, kGolden.valued(12, "many")),
        {E + "Error reading number of elements from input file. Please check input data file."}},
       {"elements missing",
-       WithLine(12, "Number of mesh elements"),
+       kGolden.withLine(12, "Number of mesh elements"),
        {E + "Number of elements not specified in input file. Using defaults."}},
       {"one element count sets both",
-       WithLine(12, Valued(12, "40")),
+       kGolden.withLine(12, kGolden.valued(12, "40")),
        {},
        [&](const LeveeDriver& d) {
          EXPECT_EQ(params(d).Nxe, 40);
          EXPECT_EQ(params(d).Nye, 40);
        }},
       {"gradient nodes up to a word",
-       WithLine(13, Valued(13, "7 x 9")),
+       kGolden.withLine(13, kGolden.valued(13, "7 x 9")),
        {},
        [&](const LeveeDriver& d) {
          EXPECT_EQ(params(d).NumGradNodes, 1);
          EXPECT_EQ(d.Text("GradNodesBox"), " 7");
        }},
       {"seven gradient nodes",
-       WithLine(13, Valued(13, "1 2 3 4 5 6 7")),
+       kGolden.withLine(13, kGolden.valued(13, "1 2 3 4 5 6 7")),
        {},
        [&](const LeveeDriver& d) { EXPECT_EQ(params(d).NumGradNodes, 6); }},
       {"drain dimensions missing",
-       WithLine(14, "Drain X, Y dimensions"),
+       kGolden.withLine(14, "Drain X, Y dimensions"),
        {E + "Drain dimensions not specified in input file. Assuming drain does not exist."}},
       {"drain width alone",
-       WithLine(14, Valued(14, "0.5")),
+       kGolden.withLine(14, kGolden.valued(14, "0.5")),
        {E + "Drain x-dimension set in input file but not y-dimension. Drain will be assumed to not exist."},
        [&](const LeveeDriver& d) {
          EXPECT_EQ(params(d).XDrainSize, 0.0f);
@@ -195,7 +197,7 @@ TEST_F(LeveeFile, ReaderMessagesAndWhatTheLinesLeave) {
       // Without a drain conductivity on line 14 the drain takes 100 times
       // the mean of line 21.
       {"drain without conductivity",
-       WithLines({{14, Valued(14, "0.5 0.1")}, {21, Valued(21, "2")}}),
+       kGolden.withLines({{14, kGolden.valued(14, "0.5 0.1")}, {21, kGolden.valued(21, "2")}}),
        {},
        [&](const LeveeDriver& d) {
          EXPECT_EQ(params(d).DrainCond, 200.0f);
@@ -204,30 +206,32 @@ TEST_F(LeveeFile, ReaderMessagesAndWhatTheLinesLeave) {
          EXPECT_TRUE(d.Enabled("DrainCondBox"));
        }},
       {"drain of zero thickness",
-       WithLine(14, Valued(14, "0.5 0 7")),
+       kGolden.withLine(14, kGolden.valued(14, "0.5 0 7")),
        {},
        [&](const LeveeDriver& d) {
          EXPECT_EQ(params(d).DrainCond, 7.0f);
          EXPECT_FALSE(d.Checked("DrainCheckBox"));
        }},
       {"top width missing",
-       WithLine(15, "Width of top"),
+       kGolden.withLine(15, "Width of top"),
        {E + "Dam top width not specified in input file. Using default."}},
       {"top width unreadable",
-       WithLine(15, Valued(15, "wide")),
+       kGolden.withLine(15, kGolden.valued(15, "wide")),
        {E + "Unable to read width of top of dam. Please check input data file."}},
       {"base width missing",
-       WithLine(16, "Width of base"),
+       kGolden.withLine(16, "Width of base"),
        {E + "Dam base width not specified in input file. Using default."}},
       {"base width unreadable",
-       WithLine(16, Valued(16, "?")),
+       kGolden.withLine(16, kGolden.valued(16, "?")),
        {E + "Unable to read width of base of dam. Please check input data file."}},
-      {"height missing", WithLine(17, "Height"), {E + "Dam height not specified in input file. Using default."}},
+      {"height missing",
+       kGolden.withLine(17, "Height"),
+       {E + "Dam height not specified in input file. Using default."}},
       {"height unreadable",
-       WithLine(17, Valued(17, "tall")),
+       kGolden.withLine(17, kGolden.valued(17, "tall")),
        {E + "Unable to read height of dam. Please check input data file."}},
       {"realisations alone",
-       WithLine(18, Valued(18, "300")),
+       kGolden.withLine(18, kGolden.valued(18, "300")),
        {},
        [&](const LeveeDriver& d) {
          EXPECT_EQ(params(d).Sim.Nsim, 300);
@@ -235,59 +239,59 @@ TEST_F(LeveeFile, ReaderMessagesAndWhatTheLinesLeave) {
          EXPECT_EQ(params(d).Tol, 0.005f);
        }},
       {"realisations and iterations",
-       WithLine(18, Valued(18, "300 90")),
+       kGolden.withLine(18, kGolden.valued(18, "300 90")),
        {},
        [&](const LeveeDriver& d) {
          EXPECT_EQ(params(d).Maxit, 90);
          EXPECT_EQ(d.Text("MaxitBox"), "90");
        }},
       {"realisations unreadable",
-       WithLine(18, Valued(18, "all")),
+       kGolden.withLine(18, kGolden.valued(18, "all")),
        {E + "Error reading number of realizations from input file. Please check input data file."}},
       {"realisations missing",
-       WithLine(18, "Number of realizations"),
+       kGolden.withLine(18, "Number of realizations"),
        {E + "Number of realizations not specified in input file. Using default."}},
-      {"seed missing is skipped", WithLine(19, "Generator seed"), {}},
+      {"seed missing is skipped", kGolden.withLine(19, "Generator seed"), {}},
       {"seed unreadable",
-       WithLine(19, Valued(19, "x")),
+       kGolden.withLine(19, kGolden.valued(19, "x")),
        {E + "Error reading generator seed from input file. Please check input data file."}},
       {"one correlation length",
-       WithLine(20, Valued(20, "2.5")),
+       kGolden.withLine(20, kGolden.valued(20, "2.5")),
        {},
        [&](const LeveeDriver& d) { EXPECT_EQ(params(d).Sim.YScale, 2.5f); }},
       {"correlation lengths unreadable",
-       WithLine(20, Valued(20, "long")),
+       kGolden.withLine(20, kGolden.valued(20, "long")),
        {E + "Error reading correlation lengths from data file. Please check input data file."}},
       {"correlation lengths missing",
-       WithLine(20, "Correlation"),
+       kGolden.withLine(20, "Correlation"),
        {E + "Correlation lengths not specified in data file. Using defaults."}},
       {"mean missing",
-       WithLine(21, "Conductivity mean"),
+       kGolden.withLine(21, "Conductivity mean"),
        {E + "Conductivity mean not specified in data file. Using defaults."},
        [&](const LeveeDriver& d) { EXPECT_EQ(params(d).DrainCond, 100.0f); }},
       {"mean unreadable",
-       WithLine(21, Valued(21, "high")),
+       kGolden.withLine(21, kGolden.valued(21, "high")),
        {E + "Error reading conductivity mean from data file. Please check input data file."}},
       {"SD missing",
-       WithLine(22, "Conductivity standard deviation"),
+       kGolden.withLine(22, "Conductivity standard deviation"),
        {E + "Conductivity standard deviation not specified in data file. Using defaults."}},
       {"SD unreadable",
-       WithLine(22, Valued(22, "-")),
+       kGolden.withLine(22, kGolden.valued(22, "-")),
        {E + "Error reading conductivity standard deviation from data file. Please check input data file."}},
       {"unknown covariance",
-       WithLine(23, Valued(23, "dlavx3")),
+       kGolden.withLine(23, kGolden.valued(23, "dlavx3")),
        {E + "Unknown covariance function name. Please check input file."}},
       {"drops unreadable",
-       WithLine(24, Valued(24, "ten")),
+       kGolden.withLine(24, kGolden.valued(24, "ten")),
        {E + "Error reading number of equipotential drops. Please check input data file."}},
       {"width unreadable",
-       WithLine(31, Valued(31, "wide")),
+       kGolden.withLine(31, kGolden.valued(31, "wide")),
        {E + "Error reading flownet width. Please check input data file."}},
       {"spacing code unreadable",
-       WithLine(32, Valued(32, "geom")),
+       kGolden.withLine(32, kGolden.valued(32, "geom")),
        {E + "Error reading proportional spacing code. Please check input data file."}},
       {"spacing off",
-       WithLine(32, Valued(32, "0")),
+       kGolden.withLine(32, kGolden.valued(32, "0")),
        {},
        [&](const LeveeDriver& d) {
          EXPECT_FALSE(params(d).Spacing);
@@ -297,11 +301,11 @@ TEST_F(LeveeFile, ReaderMessagesAndWhatTheLinesLeave) {
          EXPECT_EQ(d.Item("SpacingCodeGroup"), 0);
        }},
       {"linear spacing",
-       WithLine(32, Valued(32, "2")),
+       kGolden.withLine(32, kGolden.valued(32, "2")),
        {},
        [](const LeveeDriver& d) { EXPECT_EQ(d.Item("SpacingCodeGroup"), 1); }},
       {"centroids",
-       WithLine(36, Valued(36, "t")),
+       kGolden.withLine(36, kGolden.valued(36, "t")),
        {},
        [](const LeveeDriver& d) { EXPECT_TRUE(d.Checked("DebugCentroidsCheckBox")); }},
   };
@@ -311,8 +315,8 @@ TEST_F(LeveeFile, ReaderMessagesAndWhatTheLinesLeave) {
 // A file that ends after the covariance name keeps the flownet and spacing
 // defaults.
 TEST_F(LeveeFile, FileEndingAfterTheCovarianceKeepsThePlotAndSpacingDefaults) {
-  EXPECT_EQ(Open(FirstLines(23)), Shown{});
-  EXPECT_EQ(form->DataFileText(), Golden());
+  EXPECT_EQ(Open(kGolden.firstLines(23)), Shown{});
+  EXPECT_EQ(form->DataFileText(), kGolden.text());
 }
 
 // The drain's boxes and the spacing code are written only while their check
@@ -323,29 +327,29 @@ TEST_F(LeveeFile, UncheckedDrainAndSpacingAreWrittenAsNone) {
   Type("YDrainSizeBox", "0.3");
   Select("SpacingCodeGroup", 1);
   auto lines = Saved();
-  EXPECT_EQ(lines.at(13), Valued(14, "1.200000 0.300000 100.000000"));
-  EXPECT_EQ(lines.at(31), Valued(32, "2"));
+  EXPECT_EQ(lines.at(13), kGolden.valued(14, "1.200000 0.300000 100.000000"));
+  EXPECT_EQ(lines.at(31), kGolden.valued(32, "2"));
 
   Click("DrainCheckBox");
   Click("SpacingCheckBox");
   lines = Saved();
-  EXPECT_EQ(lines.at(13), Valued(14, "0.000000 0.000000 100.000000"));
-  EXPECT_EQ(lines.at(31), Valued(32, "0"));
+  EXPECT_EQ(lines.at(13), kGolden.valued(14, "0.000000 0.000000 100.000000"));
+  EXPECT_EQ(lines.at(31), kGolden.valued(32, "0"));
   // Checked again, both come back as the boxes show them.
   Click("DrainCheckBox");
   Click("SpacingCheckBox");
   lines = Saved();
-  EXPECT_EQ(lines.at(13), Valued(14, "1.200000 0.300000 100.000000"));
-  EXPECT_EQ(lines.at(31), Valued(32, "2"));
+  EXPECT_EQ(lines.at(13), kGolden.valued(14, "1.200000 0.300000 100.000000"));
+  EXPECT_EQ(lines.at(31), kGolden.valued(32, "2"));
 }
 
 // A file whose spacing code is 0 shows the group on its first item; checking
 // spacing then writes that item's code, not 0.
 TEST_F(LeveeFile, SpacingTurnedOnAfterAFileWithoutItTakesTheGroupsItem) {
-  EXPECT_EQ(Open(WithLine(32, Valued(32, "0"))), Shown{});
+  EXPECT_EQ(Open(kGolden.withLine(32, kGolden.valued(32, "0"))), Shown{});
   Click("SpacingCheckBox");
   EXPECT_TRUE(Enabled("SpacingCodeGroup"));
-  EXPECT_EQ(Saved().at(31), Valued(32, "1"));
+  EXPECT_EQ(Saved().at(31), kGolden.valued(32, "1"));
 }
 
 }  // namespace

@@ -58,10 +58,10 @@ TEST_F(LeveeForm, DrainBoxesAreInUseOnlyWithTheDrain) {
   for (const char* c : boxes) EXPECT_TRUE(Enabled(c)) << c;
   Type("YDrainSizeBox", "0.2");
   TypeOnly("XDrainSizeBox", "0.8");
-  EXPECT_EQ(Saved().at(13), Valued(14, "0.800000 0.200000 100.000000"));
+  EXPECT_EQ(Saved().at(13), kGolden.valued(14, "0.800000 0.200000 100.000000"));
   Click("DrainCheckBox");
   TypeOnly("XDrainSizeBox", "0.9");
-  EXPECT_EQ(Saved().at(13), Valued(14, "0.000000 0.000000 100.000000"));
+  EXPECT_EQ(Saved().at(13), kGolden.valued(14, "0.000000 0.000000 100.000000"));
   EXPECT_EQ(form->params.XDrainSize, 0.8f);
 }
 
@@ -82,7 +82,7 @@ TEST_F(LeveeForm, EmptyToleranceAndDrainConductivityBoxesTakeTheirDefaults) {
 TEST_F(LeveeForm, IterationsAndToleranceBeingTypedAreSavedAndPrompted) {
   TypeOnly("MaxitBox", "750");
   TypeOnly("TolBox", "0.01");
-  EXPECT_EQ(Saved().at(17), Valued(18, "1000 750 0.010000"));
+  EXPECT_EQ(Saved().at(17), kGolden.valued(18, "1000 750 0.010000"));
 
   Fresh();
   TypeOnly("TolBox", "0.02");
@@ -315,8 +315,8 @@ TEST_F(LeveeForm, KorvelSetNamesTheDebugFieldsAndTakesCodesByNumber) {
   EXPECT_EQ(set("DebugCode", "3"), std::nullopt);
   EXPECT_EQ(set("DebugSim", "12"), std::nullopt);
   EXPECT_EQ(set("DebugCentroids", "t"), std::nullopt);
-  EXPECT_EQ(Saved().at(3), Valued(4, "3 12"));
-  EXPECT_EQ(Lines(form->DataFileText()).at(35), Valued(36, "t"));
+  EXPECT_EQ(Saved().at(3), kGolden.valued(4, "3 12"));
+  EXPECT_EQ(Lines(form->DataFileText()).at(35), kGolden.valued(36, "t"));
 }
 
 }  // namespace

@@ -11,14 +11,25 @@
 #include <functional>
 
 #include "core/histwin.h"
-#include "seep_driver.h"
+#include "stseep2d/gui/Mainform.h"
 #include "support/checkorder.h"
+#include "support/enginedriver.h"
+#include "support/text.h"
 
 namespace korvel::stseep2d {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace testing;
+using korvel::testing::Lines;
+using korvel::testing::Shown;
+using korvel::testing::Workspace;
+
+const korvel::testing::GoldenFile kGolden{"gstseep2d"};
+
+class SeepDriver : public korvel::testing::EngineDriver<TForm1> {
+ public:
+  SeepDriver() : EngineDriver<TForm1>("stseep2d") {}
+};
 
 class Seep2d : public ::testing::Test, public SeepDriver {};
 
@@ -26,14 +37,16 @@ const std::string E = "Error: ";
 
 TEST_F(Seep2d, SaveAtStartUpWritesTheDefaultFileWhichReadsBackSilently) {
   Execute("FileSave");
-  EXPECT_EQ(Workspace::read(ws.dir / "stseep2d.dat"), Golden());
-  EXPECT_EQ(Open(Golden()), Shown{});
-  EXPECT_EQ(form->DataFileText(), Golden());
+  EXPECT_EQ(Workspace::read(ws.dir / "stseep2d.dat"), kGolden.text());
+  EXPECT_EQ(Open(kGolden.text()), Shown{});
+  EXPECT_EQ(form->DataFileText(), kGolden.text());
 }
 
 TEST_F(Seep2d, TwoWallsRoundTripWithThreeCountsOnTheElementLines) {
-  const std::string text = WithLines(
-      {{12, Valued(12, "2")}, {13, Valued(13, "15 25 35")}, {14, Valued(14, "30 12 14")}, {8, Valued(8, "f t")}});
+  const std::string text = kGolden.withLines({{12, kGolden.valued(12, "2")},
+                                              {13, kGolden.valued(13, "15 25 35")},
+                                              {14, kGolden.valued(14, "30 12 14")},
+                                              {8, kGolden.valued(8, "f t")}});
   EXPECT_EQ(Open(text), Shown{});
   EXPECT_EQ(form->DataFileText(), text);
 }
@@ -46,24 +59,24 @@ struct ReaderCase {
 };
 
 TEST_F(Seep2d, ReaderMessagesAndWhatTheWallLinesLeave) {
-  auto walls = [](int n) { return std::pair{12, Valued(12, std::to_string(n))}; };
+  auto walls = [](int n) { return std::pair{12, kGolden.valued(12, std::to_string(n))}; };
   const std::vector<ReaderCase> cases = {
       {"one flag on the output line sets the flow flag only",
-       WithLine(8, Valued(8, "f")),
+       kGolden.withLine(8, kGolden.valued(8, "f")),
        {},
        [](const SeepParams& p) {
          EXPECT_EQ(p.OutputFlow, 0);
          EXPECT_EQ(p.OutputExit, 0);
        }},
       {"a wall count the group does not hold is refused",
-       WithLine(12, Valued(12, "3")),
+       kGolden.withLine(12, kGolden.valued(12, "3")),
        {E + "Error reading number of walls. Please check input data file."},
        [](const SeepParams& p) {
          EXPECT_EQ(p.NumWall, 0);
          EXPECT_EQ(p.Nxe, 60);
        }},
       {"one wall, one x value and one y value",
-       WithLines({walls(1), {13, Valued(13, "40")}, {14, Valued(14, "30")}}),
+       kGolden.withLines({walls(1), {13, kGolden.valued(13, "40")}, {14, kGolden.valued(14, "30")}}),
        {E + "Input file missing number of elements to right of wall. Setting this equal to the number of elements "
             "to left of wall.",
         E + "Input file missing wall depth on line 11. Setting it equal to half overall depth."},
@@ -75,7 +88,7 @@ TEST_F(Seep2d, ReaderMessagesAndWhatTheWallLinesLeave) {
          EXPECT_EQ(p.Nc1, 15);
        }},
       {"two walls, two x values and one y value",
-       WithLines({walls(2), {13, Valued(13, "20 30")}, {14, Valued(14, "25")}}),
+       kGolden.withLines({walls(2), {13, kGolden.valued(13, "20 30")}, {14, kGolden.valued(14, "25")}}),
        {E + "Input file missing number of elements to right of rightmost wall. Setting it equal to number of "
             "elements to left of leftmost wall.",
         E + "Input file missing depth of both walls. Setting them equal to half the overall soil depth."},
@@ -86,7 +99,7 @@ TEST_F(Seep2d, ReaderMessagesAndWhatTheWallLinesLeave) {
          EXPECT_EQ(p.Nc2, 12);
        }},
       {"two walls, one x value and two y values",
-       WithLines({walls(2), {13, Valued(13, "18")}, {14, Valued(14, "24 9")}}),
+       kGolden.withLines({walls(2), {13, kGolden.valued(13, "18")}, {14, kGolden.valued(14, "24 9")}}),
        {E + "Input file missing number of elements between walls and to right of rightmost walls. Setting them "
             "equal to number of elements to left of leftmost wall.",
         E + "Input file missing depth of rightmost wall. Setting it equal to depth of leftmost wall."},
@@ -96,7 +109,7 @@ TEST_F(Seep2d, ReaderMessagesAndWhatTheWallLinesLeave) {
          EXPECT_EQ(p.Nc2, 9);
        }},
       {"walls with no numbers on the element lines",
-       WithLines({walls(1), {13, Valued(13, "x")}, {14, Valued(14, "y")}}),
+       kGolden.withLines({walls(1), {13, kGolden.valued(13, "x")}, {14, kGolden.valued(14, "y")}}),
        {E + "Input file missing number of elements in x-direction entry. Using defaults.",
         E + "Input file missing number of elements in y-direction entry. Using defaults."},
        [](const SeepParams& p) {
@@ -105,25 +118,25 @@ TEST_F(Seep2d, ReaderMessagesAndWhatTheWallLinesLeave) {
          EXPECT_EQ(p.Nx2, 30);
        }},
       {"short element lines (the messages without their full stop)",
-       WithLines({{13, "Number of elements"}, {14, "Number of elements"}}),
+       kGolden.withLines({{13, "Number of elements"}, {14, "Number of elements"}}),
        {E + "Input file missing number of elements in the x-direction. Using defaults",
         E + "Input file missing number of elements in the y-direction. Using defaults"}},
       {"one element size sets both",
-       WithLine(15, Valued(15, "0.2")),
+       kGolden.withLine(15, kGolden.valued(15, "0.2")),
        {},
        [](const SeepParams& p) { EXPECT_FLOAT_EQ(p.YDimen, 0.2f); }},
       {"element size not a number",
-       WithLine(15, Valued(15, "a")),
+       kGolden.withLine(15, kGolden.valued(15, "a")),
        {E + "Error reading element size from input file. Please check input file."}},
       {"file ending before the walls",
-       FirstLines(11),
+       kGolden.firstLines(11),
        {E + "Input file ends before number of walls specification. Using defaults for remainder of data."}},
       {"file ending before the output line",
-       FirstLines(7),
+       kGolden.firstLines(7),
        {E + "Input file ends before 'output flow rates' flag. Using defaults for remainder of data."}},
-      {"file ending in the plot options is silent", FirstLines(23), {}},
+      {"file ending in the plot options is silent", kGolden.firstLines(23), {}},
       {"bad contour count",
-       WithLine(22, Valued(22, "many")),
+       kGolden.withLine(22, kGolden.valued(22, "many")),
        {E + "Error reading number of contours for total head mean. Please check input data file."}},
   };
   for (const ReaderCase& c : cases) {
@@ -162,14 +175,14 @@ TEST_F(Seep2d, WallGroupRelabelsEnablesAndResetsTheCountsOnce) {
   EXPECT_EQ(Text("nx3Box"), "20");  // disabled boxes keep their values
   EXPECT_FALSE(Enabled("nx3Box"));
   EXPECT_EQ(WallLabels(*this), (std::vector<std::string>{"to left of wall", "to right of wall", "depth of wall"}));
-  EXPECT_EQ(Saved().at(12), Valued(13, "30 30"));
+  EXPECT_EQ(Saved().at(12), kGolden.valued(13, "30 30"));
 }
 
 // New, and a file without walls, after a file with two: the labels and
 // enabled boxes follow the count again.
 TEST_F(Seep2d, NewAndOpenAfterAFileWithWallsRepairTheWallControls) {
-  const std::string twoWalls =
-      WithLines({{12, Valued(12, "2")}, {13, Valued(13, "20 20 20")}, {14, Valued(14, "20 5 5")}});
+  const std::string twoWalls = kGolden.withLines(
+      {{12, kGolden.valued(12, "2")}, {13, kGolden.valued(13, "20 20 20")}, {14, kGolden.valued(14, "20 5 5")}});
   EXPECT_EQ(Open(twoWalls), Shown{});
   EXPECT_TRUE(Enabled("nx3Box"));
   EXPECT_EQ(Item("NumWallGroup"), 2);
@@ -181,7 +194,7 @@ TEST_F(Seep2d, NewAndOpenAfterAFileWithWallsRepairTheWallControls) {
   for (const char* box : {"nx2Box", "nc1Box", "nx3Box", "nc2Box"}) EXPECT_FALSE(Enabled(box)) << box;
 
   EXPECT_EQ(Open(twoWalls), Shown{});
-  EXPECT_EQ(Open(Golden()), Shown{});
+  EXPECT_EQ(Open(kGolden.text()), Shown{});
   EXPECT_EQ(WallLabels(*this)[0], "in x-direction");
   EXPECT_FALSE(Enabled("nx2Box"));
   EXPECT_EQ(Text("nxeBox"), "60");

@@ -11,13 +11,24 @@
 #include <functional>
 
 #include "core/histwin.h"
-#include "seep_driver.h"
+#include "stseep3d/gui/Mainform.h"
+#include "support/enginedriver.h"
+#include "support/text.h"
 
 namespace korvel::stseep3d {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace testing;
+using korvel::testing::Lines;
+using korvel::testing::Shown;
+using korvel::testing::Workspace;
+
+const korvel::testing::GoldenFile kGolden{"gstseep3d"};
+
+class SeepDriver : public korvel::testing::EngineDriver<TForm1> {
+ public:
+  SeepDriver() : EngineDriver<TForm1>("stseep3d") {}
+};
 
 class Seep3d : public ::testing::Test, public SeepDriver {};
 
@@ -27,9 +38,9 @@ const std::string kEntry = " Do you wish to revise your entry?";
 
 TEST_F(Seep3d, SaveAtStartUpWritesTheDefaultFileWhichReadsBackSilently) {
   Execute("FileSave");
-  EXPECT_EQ(Workspace::read(ws.dir / "stseep3d.dat"), Golden());
-  EXPECT_EQ(Open(Golden()), Shown{});
-  EXPECT_EQ(form->DataFileText(), Golden());
+  EXPECT_EQ(Workspace::read(ws.dir / "stseep3d.dat"), kGolden.text());
+  EXPECT_EQ(Open(kGolden.text()), Shown{});
+  EXPECT_EQ(form->DataFileText(), kGolden.text());
 }
 
 struct ReaderCase {
@@ -43,10 +54,10 @@ TEST_F(Seep3d, ReaderMessagesOfTheLinesThatDiffer) {
   const std::string flowEof =
       E + "Input file ends before 'output flow rates' flag. Using defaults for remainder of data.";
   const std::vector<ReaderCase> cases = {
-      {"a short output line ends the reading", WithLine(5, "Output flow"), {flowEof}},
-      {"file ending before the output line", FirstLines(4), {flowEof}},
+      {"a short output line ends the reading", kGolden.withLine(5, "Output flow"), {flowEof}},
+      {"file ending before the output line", kGolden.firstLines(4), {flowEof}},
       {"two element sizes give z the y value",
-       WithLine(13, Valued(13, "0.1 0.2")),
+       kGolden.withLine(13, kGolden.valued(13, "0.1 0.2")),
        {},
        [](const SeepParams& p) {
          EXPECT_FLOAT_EQ(p.XDimen, 0.1f);
@@ -54,23 +65,24 @@ TEST_F(Seep3d, ReaderMessagesOfTheLinesThatDiffer) {
          EXPECT_FLOAT_EQ(p.ZDimen, 0.2f);
        }},
       {"one correlation length sets all three",
-       WithLine(18, Valued(18, "3")),
+       kGolden.withLine(18, kGolden.valued(18, "3")),
        {},
        [](const SeepParams& p) { EXPECT_FLOAT_EQ(p.Sim.ZScale, 3.0f); }},
       {"short y line says it with a full stop",
-       WithLine(11, "Number of elements"),
+       kGolden.withLine(11, "Number of elements"),
        {E + "Input file missing number of elements in the y-direction. Using defaults."}},
       {"short z line",
-       WithLine(12, "Number of elements"),
+       kGolden.withLine(12, "Number of elements"),
        {E + "Input file missing number of elements in the z-direction. Using default."}},
       {"z count not a number",
-       WithLine(12, Valued(12, "z")),
+       kGolden.withLine(12, kGolden.valued(12, "z")),
        {E + "Error reading number of elements in z-direction. Please check input data file."}},
       {"file ending before the z count",
-       FirstLines(11),
+       kGolden.firstLines(11),
        {E + "Input file ends before number of elements in z-direction. Using defaults for remainder of data."}},
       {"two walls, one x value",
-       WithLines({{9, Valued(9, "2")}, {10, Valued(10, "12")}, {11, Valued(11, "20 6 6")}}),
+       kGolden.withLines(
+           {{9, kGolden.valued(9, "2")}, {10, kGolden.valued(10, "12")}, {11, kGolden.valued(11, "20 6 6")}}),
        {E + "Input file missing number of elements between walls and to right of rightmost walls. Setting them "
             "equal to number of elements to left of leftmost wall."},
        [](const SeepParams& p) {

@@ -22,17 +22,11 @@ using korvel::testing::Lines;
 using korvel::testing::Shown;
 using korvel::testing::Workspace;
 
-std::string Golden() { return korvel::testing::Golden("gstsink2d"); }
-
-// The default file with line n (1-based) replaced by text.
-std::string WithLine(int n, const std::string& text) { return korvel::testing::WithLine(Golden(), n, text); }
-
-// The default file cut after its first n lines.
-std::string FirstLines(int n) { return korvel::testing::FirstLines(Golden(), n); }
+const korvel::testing::GoldenFile kGolden{"gstsink2d"};
 
 // The default file with its load section (lines 27 to 31) replaced.
 std::string WithLoads(const std::vector<std::string>& loads, bool plotting = true) {
-  auto lines = Lines(Golden());
+  auto lines = Lines(kGolden.text());
   std::vector<std::string> out(lines.begin(), lines.begin() + 26);
   out.insert(out.end(), loads.begin(), loads.end());
   if (plotting) out.insert(out.end(), lines.begin() + 31, lines.end());
@@ -54,16 +48,14 @@ std::string Lld(int k, const std::string& values) {
 
 class SinkFile : public ::testing::Test, public korvel::testing::FormDriver<TForm1> {
  protected:
-  const std::string& Text(const char* box) const { return form->get<forms::Edit>(box).text(); }
-  bool Shows(const char* control) const { return form->find(control)->visible(); }
   int Item(const char* group) const { return form->get<forms::RadioGroup>(group).itemIndex(); }
 };
 
 TEST_F(SinkFile, SaveAtStartUpWritesTheDefaultFile) {
   Execute("FileSave");
-  EXPECT_EQ(Workspace::read(ws.dir / "2rigid.dat"), Golden());
-  EXPECT_TRUE(Open(Golden()).empty());
-  EXPECT_EQ(form->DataFileText(), Golden());
+  EXPECT_EQ(Workspace::read(ws.dir / "2rigid.dat"), kGolden.text());
+  EXPECT_TRUE(Open(kGolden.text()).empty());
+  EXPECT_EQ(form->DataFileText(), kGolden.text());
 }
 
 TEST_F(SinkFile, WriteReadWriteGivesIdenticalBytes) {
@@ -138,67 +130,79 @@ TEST_F(SinkFile, ReaderMessagesAndStopRules) {
   };
   const std::vector<ReaderCase> cases = {
       {"ends before the field plot flag",
-       FirstLines(4),
+       kGolden.firstLines(4),
        {E + "Input file ends before 'display log-modulus' flag." + rest}},
       {"ends before the mesh plot flag",
-       FirstLines(5),
+       kGolden.firstLines(5),
        {E + "Input file ends before 'display displaced mesh' flag." + rest}},
       {"ends before the K-G flag",
-       FirstLines(6),
+       kGolden.firstLines(6),
        {E + "Input file ends before 'K-G Selected Reduced Integration' flag." + rest}},
       {"a short line 2 keeps the echo flag",
-       WithLine(2, "Echo input data"),
+       kGolden.withLine(2, "Echo input data"),
        {},
        [](const TForm1& f) { EXPECT_EQ(f.EchoData, 1); }},
       {"a short K-G line stops like the end of the file",
-       WithLine(7, "Use K-G"),
+       kGolden.withLine(7, "Use K-G"),
        {E + "Input file ends before 'K-G Selected Reduced Integration' flag." + rest},
        [](const TForm1& f) { EXPECT_EQ(f.params.KGsri, 1); }},
       {"a short block line stops",
-       WithLine(9, "Output effective (block) E values"),
+       kGolden.withLine(9, "Output effective (block) E values"),
        {E + "Input file ends before 'output block elastic moduli' flag." + rest},
        [](const TForm1& f) { EXPECT_EQ(f.params.Nxe, 60); }},
       {"ends before the settlement flag",
-       FirstLines(7),
+       kGolden.firstLines(7),
        {E + "Input file ends before 'output settlement samples' flag." + rest}},
-      {"ends before the averages flag", FirstLines(9), {E + "Input file ends before 'output averages' flag." + rest}},
+      {"ends before the averages flag",
+       kGolden.firstLines(9),
+       {E + "Input file ends before 'output averages' flag." + rest}},
       {"ends before the uniform flag",
-       FirstLines(10),
+       kGolden.firstLines(10),
        {E + "Input file ends before 'uniform conductivity' flag." + rest}},
-      {"a short uniform line keeps the flag", WithLine(11, "Generate"), {}},
+      {"a short uniform line keeps the flag", kGolden.withLine(11, "Generate"), {}},
       {"ends before Nxe",
-       FirstLines(11),
+       kGolden.firstLines(11),
        {E + "Input file ends before number of elements in x-direction entry." + rest}},
       {"ends before Nye",
-       FirstLines(12),
+       kGolden.firstLines(12),
        {E + "Input file ends before number of elements in y-direction entry." + rest}},
       {"ends before the element size",
-       FirstLines(13),
+       kGolden.firstLines(13),
        {E + "Input file ended before element dimensions entry." + rest}},
-      {"ends before the realizations", FirstLines(14), {E + "Input file ends before number of realizations." + rest}},
-      {"ends before the seed", FirstLines(15), {E + "Input file ends before generator seed entry." + rest}},
-      {"ends before Poisson's ratio", FirstLines(16), {E + "Input file ends before Poisson's ratio entry." + rest}},
+      {"ends before the realizations",
+       kGolden.firstLines(14),
+       {E + "Input file ends before number of realizations." + rest}},
+      {"ends before the seed", kGolden.firstLines(15), {E + "Input file ends before generator seed entry." + rest}},
+      {"ends before Poisson's ratio",
+       kGolden.firstLines(16),
+       {E + "Input file ends before Poisson's ratio entry." + rest}},
       {"ends before the modulus",
-       FirstLines(17),
+       kGolden.firstLines(17),
        {E + "Input file ends before elastic modulus mean and standard deviation entries." + rest}},
-      {"ends before the lengths", FirstLines(18), {E + "Input file ends before correlation lengths entry." + rest}},
-      {"ends before the covariance", FirstLines(19), {E + "Input file ends before covariance function name." + rest}},
-      {"ends before the node list", FirstLines(20), {E + "Input file ends before settlement stats node list." + rest}},
+      {"ends before the lengths",
+       kGolden.firstLines(18),
+       {E + "Input file ends before correlation lengths entry." + rest}},
+      {"ends before the covariance",
+       kGolden.firstLines(19),
+       {E + "Input file ends before covariance function name." + rest}},
+      {"ends before the node list",
+       kGolden.firstLines(20),
+       {E + "Input file ends before settlement stats node list." + rest}},
       {"ends before the pair list",
-       FirstLines(21),
+       kGolden.firstLines(21),
        {E + "Input file ends before differential settlement stats node pair list." + rest}},
       {"Nxe not a number goes on",
-       WithLine(12, "Number of elements in the X direction  . . . . .  many"),
+       kGolden.withLine(12, "Number of elements in the X direction  . . . . .  many"),
        {E + "Error reading number of elements in x-direction. Please check input data file."},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.Nxe, 60);
          EXPECT_EQ(f.params.NumRGD, 2);
        }},
       {"Nye without a value",
-       WithLine(13, "Number of elements"),
+       kGolden.withLine(13, "Number of elements"),
        {E + "Number of elements in y-direction not specified in data file. Using default."}},
       {"one element size sets both",
-       WithLine(14, "Element size . . . . . . . . . . . . . . . . . .  0.1"),
+       kGolden.withLine(14, "Element size . . . . . . . . . . . . . . . . . .  0.1"),
        {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.XDimen, 0.1f);
@@ -206,10 +210,10 @@ TEST_F(SinkFile, ReaderMessagesAndStopRules) {
          EXPECT_EQ(f.get<forms::Edit>("YDimenBox").text(), "0.1");
        }},
       {"Poisson's ratio not a number",
-       WithLine(17, "Poisson's ratio  . . . . . . . . . . . . . . . .  v"),
+       kGolden.withLine(17, "Poisson's ratio  . . . . . . . . . . . . . . . .  v"),
        {E + "Error reading Poisson's ratio from data file. Please check input data file."}},
       {"a modulus mean alone gives a COV of 30%",
-       WithLine(18, "Elastic modulus mean and S.D.  . . . . . . . . .  2.0"),
+       kGolden.withLine(18, "Elastic modulus mean and S.D.  . . . . . . . . .  2.0"),
        {E + "Elastic modulus standard deviation not specified in data file. Using default COV of 30%."},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.EModMean, 2.0f);
@@ -217,32 +221,32 @@ TEST_F(SinkFile, ReaderMessagesAndStopRules) {
          EXPECT_EQ(f.get<forms::Edit>("EModSDBox").text(), "0.6");
        }},
       {"modulus without a value",
-       WithLine(18, "Elastic modulus"),
+       kGolden.withLine(18, "Elastic modulus"),
        {E + "Elastic modulus statistics not specified in input file. Using defaults."}},
       {"a long covariance name is cut to 7 characters",
-       WithLine(20, "Name of covariance function  . . . . . . . . . .  dlsfr2abc"),
+       kGolden.withLine(20, "Name of covariance function  . . . . . . . . . .  dlsfr2abc"),
        {E + "Unknown covariance function name. Please check input file."},
        [](const TForm1& f) { EXPECT_STREQ(f.params.Sim.VarFnc, "dlsfr2a"); }},
       {"nine settlement nodes keep eight",
-       WithLine(21, "Settlement stats node list . . . . . . . . . . .   1 2 3 4 5 6 7 8 9"),
+       kGolden.withLine(21, "Settlement stats node list . . . . . . . . . . .   1 2 3 4 5 6 7 8 9"),
        {E + "Too many settlement statistic nodes specified (line 21). Using the default maximum (8)\n"},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.NumSetNodes, 8);
          EXPECT_EQ(f.get<forms::Edit>("SetNodeBox").text(), " 1 2 3 4 5 6 7 8");
        }},
       {"a node list stops quietly at a word",
-       WithLine(21, "Settlement stats node list . . . . . . . . . . .   21 41 x 61"),
+       kGolden.withLine(21, "Settlement stats node list . . . . . . . . . . .   21 41 x 61"),
        {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.NumSetNodes, 2);
          EXPECT_EQ(f.get<forms::Edit>("SetNodeBox").text(), " 21 41");
        }},
       {"a short node list line keeps the list",
-       WithLine(21, "Settlement stats node list"),
+       kGolden.withLine(21, "Settlement stats node list"),
        {},
        [](const TForm1& f) { EXPECT_EQ(f.get<forms::Edit>("SetNodeBox").text(), "21 41"); }},
       {"nine node pairs keep eight",
-       WithLine(22, "Diff. sett. stats node pair list . . . . . . . .   1-2 1-3 1-4 1-5 1-6 1-7 1-8 1-9 2-3"),
+       kGolden.withLine(22, "Diff. sett. stats node pair list . . . . . . . .   1-2 1-3 1-4 1-5 1-6 1-7 1-8 1-9 2-3"),
        {E + "Too many differential settlement statistic node pairs specified (line 22). Using the default maximum "
             "(8)\n"},
        [](const TForm1& f) {
@@ -250,19 +254,19 @@ TEST_F(SinkFile, ReaderMessagesAndStopRules) {
          EXPECT_EQ(f.params.DifNodePairs[7].Right, 9);
        }},
       {"a pair with blanks stops the pair list",
-       WithLine(22, "Diff. sett. stats node pair list . . . . . . . .   21 - 41"),
+       kGolden.withLine(22, "Diff. sett. stats node pair list . . . . . . . .   21 - 41"),
        {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.NumDifPairs, 0);
          EXPECT_EQ(f.get<forms::Edit>("DifNodeBox").text(), "");
        }},
-      {"ends in the loading heading", FirstLines(24), {}, defaultLoads},
+      {"ends in the loading heading", kGolden.firstLines(24), {}, defaultLoads},
       {"ends before the footing count",
-       FirstLines(26),
+       kGolden.firstLines(26),
        {E + "No loads specified in input file! Abandoning input file."},
        defaultLoads},
       {"footing count not a number",
-       WithLine(27, kRGDCount + std::string("two")),
+       kGolden.withLine(27, kRGDCount + std::string("two")),
        {E + "Error reading number of rigid footings. Please check input data file."},
        defaultLoads},
       {"a short footing count line keeps the count",
@@ -294,7 +298,7 @@ TEST_F(SinkFile, ReaderMessagesAndStopRules) {
          EXPECT_EQ(f.get<forms::Edit>("RGDStopNodeBox01").text(), "5");
        }},
       {"ends after the footings",
-       FirstLines(29),
+       kGolden.firstLines(29),
        {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.NumRGD, 2);
@@ -345,7 +349,7 @@ TEST_F(SinkFile, ReaderMessagesAndStopRules) {
          EXPECT_EQ(f.params.PlotWidth, 4.0f);
        }},
       {"one magnification sets both",
-       WithLine(39, "Displacement magnification factors (x, y dir). .  0.2"),
+       kGolden.withLine(39, "Displacement magnification factors (x, y dir). .  0.2"),
        {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.XMag, 0.2f);
@@ -353,13 +357,13 @@ TEST_F(SinkFile, ReaderMessagesAndStopRules) {
          EXPECT_EQ(f.get<forms::Edit>("YMagBox").text(), "0.2");
        }},
       {"magnification not a number goes on",
-       WithLine(39, "Displacement magnification factors (x, y dir). .  big"),
+       kGolden.withLine(39, "Displacement magnification factors (x, y dir). .  big"),
        {E + "Error reading displacement magnification factors. Please check input data file."}},
       {"width not a number",
-       WithLine(40, "Width of displaced mesh output plot in inches  .  wide"),
+       kGolden.withLine(40, "Width of displaced mesh output plot in inches  .  wide"),
        {E + "Error reading displaced mesh plot width. Please check input data file."},
        [](const TForm1& f) { EXPECT_EQ(f.params.PlotWidth, 4.0f); }},
-      {"ends in the plotting section", FirstLines(37), {}},
+      {"ends in the plotting section", kGolden.firstLines(37), {}},
   };
   korvel::testing::ExpectReaderCases(*this, cases);
 }

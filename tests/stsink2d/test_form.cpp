@@ -25,11 +25,6 @@ using korvel::testing::Workspace;
 
 class SinkForm : public korvel::testing::FormDriver<TForm1> {
  public:
-  const std::string& Text(const std::string& box) const { return form->get<forms::Edit>(box).text(); }
-  bool Shows(const std::string& control) const { return form->find(control)->visible(); }
-  bool Enabled(const std::string& control) const { return form->find(control)->enabled(); }
-  int Top(const std::string& control) const { return form->find(control)->top(); }
-  int Height(const std::string& control) const { return form->find(control)->height(); }
   std::vector<std::string> Written() const { return Lines(Workspace::read(ws.dir / "2rigid.dat")); }
 };
 

@@ -22,10 +22,7 @@ using korvel::testing::Lines;
 using korvel::testing::Shown;
 using korvel::testing::Workspace;
 
-std::string Golden() { return korvel::testing::Golden("gstsink3d"); }
-
-std::string WithLine(int n, const std::string& text) { return korvel::testing::WithLine(Golden(), n, text); }
-std::string FirstLines(int n) { return korvel::testing::FirstLines(Golden(), n); }
+const korvel::testing::GoldenFile kGolden{"gstsink3d"};
 
 constexpr const char* kFieldLine = "Display log-E field (t/f)? . . . . . . . . . . .  ";
 constexpr const char* kMeshLine = "Display displaced FE mesh (t/f)? . . . . . . . .  ";
@@ -35,7 +32,7 @@ std::string Footing(int k, const std::string& values) {
 }
 // The default file with its footing lines (24 to 26) replaced.
 std::string WithFootings(const std::vector<std::string>& footings, bool plotting = true) {
-  auto lines = Lines(Golden());
+  auto lines = Lines(kGolden.text());
   std::vector<std::string> out(lines.begin(), lines.begin() + 23);
   out.insert(out.end(), footings.begin(), footings.end());
   if (plotting) out.insert(out.end(), lines.begin() + 26, lines.end());
@@ -46,13 +43,13 @@ class Sink3dFile : public ::testing::Test, public korvel::testing::FormDriver<TF
 
 TEST_F(Sink3dFile, SaveAtStartUpWritesTheDefaultFile) {
   Execute("FileSave");
-  EXPECT_EQ(Workspace::read(ws.dir / "2rigid.dat"), Golden());
-  EXPECT_TRUE(Open(Golden()).empty());
-  EXPECT_EQ(form->DataFileText(), Golden());
+  EXPECT_EQ(Workspace::read(ws.dir / "2rigid.dat"), kGolden.text());
+  EXPECT_TRUE(Open(kGolden.text()).empty());
+  EXPECT_EQ(form->DataFileText(), kGolden.text());
 }
 
 TEST_F(Sink3dFile, WriteReadWriteGivesIdenticalBytes) {
-  auto lines = Lines(Golden());
+  auto lines = Lines(kGolden.text());
   lines[0] = "One footing, planes across y and z";
   lines[4] = kFieldLine + std::string("t 3 0 10 0");
   lines[5] = kMeshLine + std::string("t 2 0 0 7");
@@ -92,7 +89,7 @@ TEST_F(Sink3dFile, PlotLinesReadTheFlagSelectorAndPlane) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.values);
     Fresh();
-    EXPECT_EQ(Open(WithLine(6, kMeshLine + std::string(c.values))), Shown{});
+    EXPECT_EQ(Open(kGolden.withLine(6, kMeshLine + std::string(c.values))), Shown{});
     EXPECT_EQ(form->params.PltMesh, c.flag);
     EXPECT_EQ(form->get<forms::CheckBox>("PltMeshCheckBox").checked(), c.flag != 0);
     EXPECT_EQ(form->params.PltMeshSel, c.sel);
@@ -121,19 +118,19 @@ TEST_F(Sink3dFile, ReaderMessagesAndStopRules) {
   const std::string rest = " Using defaults for remainder of data.";
   const std::vector<ReaderCase> cases = {
       {"ends before the field plot line",
-       FirstLines(4),
+       kGolden.firstLines(4),
        {E + "Input file ends before 'display log-elastic modulus field' flag." + rest}},
       {"ends before the mesh plot line",
-       FirstLines(5),
+       kGolden.firstLines(5),
        {E + "Input file ends before 'display displaced mesh' flag." + rest}},
       {"a short settlement line stops",
-       WithLine(7, "Output settlement"),
+       kGolden.withLine(7, "Output settlement"),
        {E + "Input file ends before 'output settlement samples' flag." + rest}},
       {"ends before the element counts",
-       FirstLines(10),
+       kGolden.firstLines(10),
        {E + "Input file ends before number of elements entry." + rest}},
       {"two element counts give z the second",
-       WithLine(11, "Number of elements in X, Y, Z directions . . . .  40 20"),
+       kGolden.withLine(11, "Number of elements in X, Y, Z directions . . . .  40 20"),
        {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.Nxe, 40);
@@ -142,54 +139,58 @@ TEST_F(Sink3dFile, ReaderMessagesAndStopRules) {
          EXPECT_EQ(f.get<forms::Edit>("NzeBox").text(), "20");
        }},
       {"element counts not a number abandon",
-       WithLine(11, "Number of elements in X, Y, Z directions . . . .  many"),
+       kGolden.withLine(11, "Number of elements in X, Y, Z directions . . . .  many"),
        {E + "Error reading number of elements. Please check input data file."},
        [](const TForm1& f) { EXPECT_EQ(f.params.NumRGD, 2); }},
       {"element counts missing go on",
-       WithLine(11, "Number of elements"),
+       kGolden.withLine(11, "Number of elements"),
        {E + "Number of elements not specified by input data file. Using defaults."}},
-      {"ends before the element sizes", FirstLines(11), {E + "Input file ends before element dimension entry." + rest}},
+      {"ends before the element sizes",
+       kGolden.firstLines(11),
+       {E + "Input file ends before element dimension entry." + rest}},
       {"one element size sets all three",
-       WithLine(12, "Element size in X, Y, and Z directions . . . . .  0.2"),
+       kGolden.withLine(12, "Element size in X, Y, and Z directions . . . . .  0.2"),
        {},
        [](const TForm1& f) { EXPECT_EQ(f.params.ZDimen, 0.2f); }},
       {"element sizes not a number abandon",
-       WithLine(12, "Element size in X, Y, and Z directions . . . . .  big"),
+       kGolden.withLine(12, "Element size in X, Y, and Z directions . . . . .  big"),
        {E + "Error reading element dimensions. Please check input data file."}},
       {"element sizes missing",
-       WithLine(12, "Element size"),
+       kGolden.withLine(12, "Element size"),
        {E + "Element dimensions not specified by input data file. Using defaults."}},
       {"ends before the iterations",
-       FirstLines(12),
+       kGolden.firstLines(12),
        {E + "Input file ends before iterations and convergence tolerance entry." + rest}},
       {"iterations not a number go on",
-       WithLine(13, "Max iterations, covergence tolerance . . . . . .  lots"),
+       kGolden.withLine(13, "Max iterations, covergence tolerance . . . . . .  lots"),
        {E + "Error reading max iterations and convergence tolerance. Please check input data file."},
        [](const TForm1& f) { EXPECT_EQ(f.params.Sim.Nsim, 1000); }},
       {"one value sets the iteration limit only",
-       WithLine(13, "Max iterations, covergence tolerance . . . . . .  700"),
+       kGolden.withLine(13, "Max iterations, covergence tolerance . . . . . .  700"),
        {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.Maxit, 700);
          EXPECT_EQ(f.params.CGTol, 0.005f);
        }},
-      {"a short iterations line is passed over", WithLine(13, "Max iterations"), {}},
-      {"ends before the lengths", FirstLines(17), {E + "Input file ends before correlation lengths entries." + rest}},
+      {"a short iterations line is passed over", kGolden.withLine(13, "Max iterations"), {}},
+      {"ends before the lengths",
+       kGolden.firstLines(17),
+       {E + "Input file ends before correlation lengths entries." + rest}},
       {"two lengths give z the second",
-       WithLine(18, "Correlation length in X, Y, and Z directions . .  2 5"),
+       kGolden.withLine(18, "Correlation length in X, Y, and Z directions . .  2 5"),
        {},
        [](const TForm1& f) { EXPECT_EQ(f.params.Sim.ZScale, 5.0f); }},
       {"lengths missing go on",
-       WithLine(18, "Correlation length"),
+       kGolden.withLine(18, "Correlation length"),
        {E + "Correlation lengths not specified in input file. Using defaults."}},
       {"an unknown covariance name",
-       WithLine(19, "Name of covariance function  . . . . . . . . . .  dlafr3"),
+       kGolden.withLine(19, "Name of covariance function  . . . . . . . . . .  dlafr3"),
        {E + "Unknown covariance function name. Please check input file."}},
       {"ends before the footing count",
-       FirstLines(23),
+       kGolden.firstLines(23),
        {E + "No loads specified in input file! Abandoning input file."}},
       {"footing count not a number",
-       WithLine(24, kCount + std::string("two")),
+       kGolden.withLine(24, kCount + std::string("two")),
        {E + "Error reading number of rigid footings. Please check input data file."}},
       {"five footing values leave the SD at 0",
        WithFootings({kCount + std::string("1"), Footing(1, "3 6 4 8 2.0")}),
@@ -217,7 +218,7 @@ TEST_F(Sink3dFile, ReaderMessagesAndStopRules) {
 // message speaks only of the lengths, so a second notice says the rest of
 // the file was not read, and the later lines keep their defaults.
 TEST_F(Sink3dFile, UnreadableLengthsSayTheRestWasNotRead) {
-  auto lines = Lines(Golden());
+  auto lines = Lines(kGolden.text());
   lines[17] = "Correlation length in X, Y, and Z directions . .  long";
   lines[18] = "Name of covariance function  . . . . . . . . . .  dlsep3";
   lines[23] = kCount + std::string("1");

@@ -6,18 +6,16 @@
 // gives the closed form's numbers in every file the results read.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "stsink3d/demo/sinkmodel.h"
+#include "support/demoengine.h"
 #include "support/fakes.h"
 #include "support/text.h"
 
 namespace korvel::stsink3d {
 namespace {
 
-using korvel::testing::Join;
 using korvel::testing::Lines;
+using korvel::testing::Numbers;
 using korvel::testing::Workspace;
 
 TEST(Sink3dDemo, RectangleSettlement) {
@@ -25,21 +23,11 @@ TEST(Sink3dDemo, RectangleSettlement) {
   EXPECT_DOUBLE_EQ(RectangleSettlement(2, 1, 4, 0, 1), 2 * 2 * 0.85);
 }
 
+// Runs the built engine on the default file with some lines replaced
+// (1-based); false when it does not end well.
 bool RunEngine(const Workspace& ws, const std::vector<std::pair<int, std::string>>& replaced) {
-  auto lines = Lines(korvel::testing::Golden("gstsink3d"));
-  for (const auto& [n, text] : replaced) lines.at(static_cast<std::size_t>(n - 1)) = text;
-  Workspace::write(ws.dir / "2rigid.dat", Join(lines));
-  const std::string command = std::string(KORVEL_DEMO_TOOL_DIR "/stsink3d ") + (ws.dir / "2rigid.dat").string() +
-                              " > " + (ws.dir / "out.txt").string() + " 2>&1";
-  return std::system(command.c_str()) == 0;
-}
-
-std::vector<double> Columns(const std::string& line) {
-  std::vector<double> values;
-  double v = 0;
-  int used = 0;
-  for (const char* p = line.c_str(); std::sscanf(p, "%lf%n", &v, &used) == 1; p += used) values.push_back(v);
-  return values;
+  Workspace::write(ws.dir / "2rigid.dat", korvel::testing::GoldenFile("gstsink3d").withLines(replaced));
+  return korvel::testing::RunDemoEngine(ws, "stsink3d", "2rigid.dat") == 0;
 }
 
 // Two 0.6 x 0.6 footings under pressure 1 on a modulus of 20000 with
@@ -58,14 +46,14 @@ TEST(Sink3dDemo, EngineWritesEveryResultFile) {
   const auto set = Lines(Workspace::read(ws.dir / "2rigid.set"));
   ASSERT_EQ(set.size(), 4u);
   for (const std::string& row : set) {
-    const auto v = Columns(row);
+    const auto v = Numbers(row);
     ASSERT_EQ(v.size(), 2u) << row;
     EXPECT_NEAR(v[0], settlement, 1e-9);
     EXPECT_NEAR(v[1], settlement, 1e-9);
   }
-  EXPECT_NEAR(Columns(Lines(Workspace::read(ws.dir / "2rigid.dif")).at(0)).at(0), 0, 1e-9);
+  EXPECT_NEAR(Numbers(Lines(Workspace::read(ws.dir / "2rigid.dif")).at(0)).at(0), 0, 1e-9);
   // Two effective moduli, then the three averages.
-  const auto mod = Columns(Lines(Workspace::read(ws.dir / "2rigid.mod")).at(0));
+  const auto mod = Numbers(Lines(Workspace::read(ws.dir / "2rigid.mod")).at(0));
   ASSERT_EQ(mod.size(), 5u);
   for (double e : mod) EXPECT_NEAR(e, 20000, 1e-3);
   EXPECT_NE(Workspace::read(ws.dir / "2rigid.fld").find("plane across z"), std::string::npos);

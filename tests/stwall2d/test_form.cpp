@@ -30,7 +30,6 @@ using korvel::testing::Lines;
 
 class WallForm : public ::testing::Test, public testing::FormDriver<TForm1> {
  public:
-  bool Enabled(const std::string& control) const { return form->find(control)->enabled(); }
   std::vector<std::string> Written() const { return Lines(Workspace::read(ws.dir / "stwall2d.dat")); }
 };
 

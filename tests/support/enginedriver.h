@@ -25,11 +25,6 @@ class EngineDriver : public FormDriver<Form> {
                            Workspace::write(ws.dir / "bin" / engine, "");
                          }) {}
 
-  bool Enabled(const char* control) const { return this->form->find(control)->enabled(); }
-  bool Checked(const char* box) const { return this->form->template get<forms::CheckBox>(box).checked(); }
-  std::string Text(const char* box) const { return this->form->template get<forms::Edit>(box).text(); }
-  int Item(const char* list) const { return this->form->template get<forms::ItemList>(list).itemIndex(); }
-
   // Saves and returns the lines written.
   std::vector<std::string> Saved() {
     this->Execute("FileSave");

@@ -113,6 +113,15 @@ class FormDriver {
     return Workspace::read(ws.dir / name);
   }
 
+  // What the controls show.
+  const std::string& Text(const std::string& box) const { return form->template get<forms::Edit>(box).text(); }
+  bool Checked(const std::string& box) const { return form->template get<forms::CheckBox>(box).checked(); }
+  int Item(const std::string& list) const { return form->template get<forms::ItemList>(list).itemIndex(); }
+  bool Shows(const std::string& control) const { return Find(control).visible(); }
+  bool Enabled(const std::string& control) const { return Find(control).enabled(); }
+  int Top(const std::string& control) const { return Find(control).top(); }
+  int Height(const std::string& control) const { return Find(control).height(); }
+
   // The messages and questions shown since the last take, in order
   // (FakeDialogs wording); the test has then seen them.
   Shown Take() { return ws.dialogs.take(); }
@@ -122,7 +131,7 @@ class FormDriver {
   std::unique_ptr<F> form;
 
  private:
-  forms::Control& Find(const std::string& name) {
+  forms::Control& Find(const std::string& name) const {
     forms::Control* c = form->find(name);
     if (!c) throw std::logic_error("no control " + name);
     return *c;

@@ -72,4 +72,23 @@ inline std::string Valued(const std::string& text, int n, const std::string& val
 // The hand-written default gstwall2d data file.
 inline std::string GoldenDefault() { return Golden("gstwall2d"); }
 
+// One front-end's default data file and the variants of it a test reads:
+//   const GoldenFile kGolden{"gstcol3d"};
+//   Open(kGolden.withLine(9, "..."));
+class GoldenFile {
+ public:
+  explicit GoldenFile(std::string id) : id_(std::move(id)) {}
+
+  std::string text() const { return Golden(id_); }
+  std::string withLine(int n, const std::string& line) const { return WithLine(text(), n, line); }
+  std::string withLines(const std::vector<std::pair<int, std::string>>& changes) const {
+    return WithLines(text(), changes);
+  }
+  std::string firstLines(int n) const { return FirstLines(text(), n); }
+  std::string valued(int n, const std::string& values) const { return Valued(text(), n, values); }
+
+ private:
+  std::string id_;
+};
+
 }  // namespace korvel::testing

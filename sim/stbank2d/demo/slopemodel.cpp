@@ -70,9 +70,7 @@ std::vector<std::string> SlopeModel::quantities() const {
           "Unit weight, slope zone"};
 }
 
-std::vector<demo::PictureFile> SlopeModel::pictures() const {
-  return {{".dis", "displaced mesh plot", setup_.pltMesh, setup_.pltMeshRealization}};
-}
+std::vector<demo::PictureFile> SlopeModel::pictures() const { return {demo::DisplacedMeshFile(setup_.mesh)}; }
 
 void SlopeModel::realise(const demo::Realisation& r, demo::Results& out) {
   const double c = demo::GeometricMean(r.soil[c_], zone_);
@@ -117,11 +115,9 @@ std::string SlopeModel::picture(int, const demo::Realisation& r) {
   };
   const std::string caption = strformat(
       "Displaced mesh of realization %d: schematic slip down the slope, not a finite-element solution", r.number);
-  demo::MeshPicture pic(g, setup_.plotWidth, in_->jobTitle, caption, mesh_.width());
-  const demo::Background& bg = in_->background;
-  const demo::Shading shading{bg.on ? &r.soil[bg.property] : nullptr, bg.log,
-                              in_->soil.properties[static_cast<std::size_t>(bg.property)].name};
-  pic.drawCells(node, shading, setup_.showMesh, [this](int i, int j) { return mesh_.inMesh(i, j); });
+  demo::MeshPicture pic(g, setup_.mesh.plotWidth, in_->jobTitle, caption, mesh_.width());
+  pic.drawCells(node, demo::BackgroundShading(*in_, r), setup_.mesh.showMesh,
+                [this](int i, int j) { return mesh_.inMesh(i, j); });
   return pic.finish();
 }
 

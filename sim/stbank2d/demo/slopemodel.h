@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "demo/engine.h"
+#include "demo/meshplot.h"
 
 namespace korvel::stbank2d {
 
@@ -23,10 +24,7 @@ struct SlopeSetup {
   int ny1 = 10, ny2 = 5;   // elements over the embankment's depth and in the foundation
   double gradient = 2.0;   // run over rise
   std::vector<double> redFactors;
-  bool pltMesh = false;
-  int pltMeshRealization = 1;
-  bool showMesh = true;
-  double plotWidth = 4.0;  // inches
+  demo::MeshPlotOptions mesh;
 };
 
 // The stability number of the cohesive term.

@@ -29,10 +29,7 @@ std::unique_ptr<demo::Model> SlopeOf(TForm1Base& base, demo::EngineInput& in) {
                              .ny2 = p.Ny2,
                              .gradient = p.Gradient,
                              .redFactors = {},
-                             .pltMesh = p.PltMesh != 0,
-                             .pltMeshRealization = p.PltMeshRealization,
-                             .showMesh = p.ShowMesh != 0,
-                             .plotWidth = p.PlotWidth};
+                             .mesh = demo::MeshPlotOf(p)};
   for (int k = 0; k < p.RedFactor.count; ++k) slope.redFactors.push_back(p.RedFactor.values[k]);
   return std::make_unique<stbank2d::SlopeModel>(std::move(slope));
 }

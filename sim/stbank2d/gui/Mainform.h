@@ -22,7 +22,6 @@ class TForm1 : public kit::Form {
 
   BankParams params;
 
-  int32_t NsimValue() const override { return params.Sim.Nsim; }
   bool CheckBeforeRun() override;
 
   // Leaving RedFactorBox: a text that differs from the stored one is read

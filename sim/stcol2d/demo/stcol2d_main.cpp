@@ -23,13 +23,8 @@ std::unique_ptr<demo::Model> PillarOf(TForm1Base& base, demo::EngineInput& in) {
   in.grid = {.nx = p.Nxe, .ny = p.Nye, .dx = p.XDimen, .dy = p.YDimen};
   in.soil = demo::SoilOf(*form.properties(), p.Props, p.TanPhi, form.correlations);
   demo::TakeSimulation(p.Sim, form.properties(), in);
-  return std::make_unique<stcol2d::PillarModel>(stcol2d::PillarSetup{.rough = p.Rough != 0,
-                                                                     .normPill = p.NormPill != 0,
-                                                                     .samples = p.Samples != 0,
-                                                                     .pltMesh = p.PltMesh != 0,
-                                                                     .pltMeshRealization = p.PltMeshRealization,
-                                                                     .showMesh = p.ShowMesh != 0,
-                                                                     .plotWidth = p.PlotWidth});
+  return std::make_unique<stcol2d::PillarModel>(stcol2d::PillarSetup{
+      .rough = p.Rough != 0, .normPill = p.NormPill != 0, .samples = p.Samples != 0, .mesh = demo::MeshPlotOf(p)});
 }
 
 }  // namespace

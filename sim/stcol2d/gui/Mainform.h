@@ -37,7 +37,6 @@ class TForm1 : public kit::Capacity2dForm {
 
   ColParams params;
 
-  int32_t NsimValue() const override { return params.Sim.Nsim; }
   bool CheckBeforeRun() override;
 
  protected:

@@ -89,16 +89,6 @@ std::vector<ResultAction> Col3dResultActions() {
   return {results::MenuViewField, results::MenuViewSummary, kit::PillarHistogramAction()};
 }
 
-// Reader messages.
-constexpr LineMessages kElementMessages{
-    "Input file ended before number of elements. Using defaults for remainder of data.",
-    "Number of elements not specified in input file. Using defaults.",
-    "Error reading number of elements from input file. Please check input file."};
-constexpr LineMessages kSizeMessages{
-    "Input file ended before element dimensions. Using defaults for remainder of data.",
-    "Element size not specified in input file. Using defaults.",
-    "Error reading element size from input file. Please check input file."};
-
 constexpr const char* kFieldPlotLine = "Display random field? [realization][prop][plane]  %c %d %s %d %d %d\n";
 
 }  // namespace
@@ -250,7 +240,7 @@ bool TForm1::ReadLines(DataReader& r) {
   UpdateDependentControls();
   if (!ReadFlagLine(r, kit::kPillarTexts.normalizeEof, p.NormPill, nullptr) ||
       !ReadFlagLine(r, kit::kPillarTexts.samplesEof, p.Samples, nullptr) || !ReadElementCountLine(r, planeRead) ||
-      !ReadRealTripleLine(r, kSizeMessages, p.XDimen, p.YDimen, p.ZDimen, {}) || !ReadElTypeLine(r) ||
+      !ReadRealTripleLine(r, kElementSizeMessages, p.XDimen, p.YDimen, p.ZDimen, {}) || !ReadElTypeLine(r) ||
       !kit::ReadIncrementLine(r, p.DispInc, p.PlastTol, p.BearTol) || !kit::ReadStepsLine(r, p.Maxst, p.Maxit))
     return false;
   return ReadProperties(r) && sim.ReadNsimLine(r) && sim.ReadGenSeedLine(r) && sim.ReadScaleLine(r) &&
@@ -284,7 +274,7 @@ bool TForm1::ReadFieldPlotLine(DataReader& r, bool& planeRead) {
 // the elements in x.
 bool TForm1::ReadElementCountLine(DataReader& r, bool planeRead) {
   Col3dParams& p = params;
-  if (!ReadIntTripleLine(r, kElementMessages, p.Nxe, p.Nye, p.Nze, {})) return false;
+  if (!ReadIntTripleLine(r, kElementCountMessages, p.Nxe, p.Nye, p.Nze, {})) return false;
   int32_t first = 0;
   const char* v = r.value();
   if (!planeRead && v && std::sscanf(v, "%d", &first) == 1) {

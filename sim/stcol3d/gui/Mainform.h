@@ -61,7 +61,6 @@ class TForm1 : public kit::Form {
 
   Col3dParams params;
 
-  int32_t NsimValue() const override { return params.Sim.Nsim; }
   bool CheckBeforeRun() override;
 
   // OnClick of ElTypeGroup.

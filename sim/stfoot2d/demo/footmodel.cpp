@@ -96,9 +96,7 @@ std::vector<demo::SampleFile> FootModel::sampleFiles() const {
   return {cap};
 }
 
-std::vector<demo::PictureFile> FootModel::pictures() const {
-  return {{".dis", "displaced mesh plot", setup_.pltMesh, setup_.pltMeshRealization}};
-}
+std::vector<demo::PictureFile> FootModel::pictures() const { return {demo::DisplacedMeshFile(setup_.mesh)}; }
 
 void FootModel::realise(const demo::Realisation& r, demo::Results& out) {
   lastQ_.clear();
@@ -141,11 +139,8 @@ std::string FootModel::picture(int, const demo::Realisation& r) {
   const std::string caption = strformat(
       "Displaced mesh of realization %d: schematic settlement under the footings, not a finite-element solution",
       r.number);
-  demo::MeshPicture pic(g, setup_.plotWidth, in_->jobTitle, caption);
-  const demo::Background& bg = in_->background;
-  const demo::Shading shading{bg.on ? &r.soil[bg.property] : nullptr, bg.log,
-                              in_->soil.properties[static_cast<std::size_t>(bg.property)].name};
-  pic.drawCells(node, shading, setup_.showMesh);
+  demo::MeshPicture pic(g, setup_.mesh.plotWidth, in_->jobTitle, caption);
+  pic.drawCells(node, demo::BackgroundShading(*in_, r), setup_.mesh.showMesh);
   for (int col : columns_) {
     auto left = pic.toPage(node(col, 0)), right = pic.toPage(node(col + width_, 0));
     pic.page().box(left.first, left.second, right.first, left.second + 0.12, true, 0.2, true);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "demo/engine.h"
+#include "demo/meshplot.h"
 
 namespace korvel::stfoot2d {
 
@@ -20,10 +21,7 @@ struct FootSetup {
   int footWidth = 5;  // elements
   int footGap = 5;    // elements between two footings
   bool normBear = false, samples = true;
-  bool pltMesh = false;
-  int pltMeshRealization = 1;
-  bool showMesh = true;
-  double plotWidth = 4.0;  // inches
+  demo::MeshPlotOptions mesh;
 };
 
 // Prandtl's factors for a friction angle in degrees: Nq = exp(pi tan phi)

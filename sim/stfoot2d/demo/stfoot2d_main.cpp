@@ -28,10 +28,7 @@ std::unique_ptr<demo::Model> FootOf(TForm1Base& base, demo::EngineInput& in) {
                                                                    .footGap = p.FootGap,
                                                                    .normBear = p.NormBear != 0,
                                                                    .samples = p.Samples != 0,
-                                                                   .pltMesh = p.PltMesh != 0,
-                                                                   .pltMeshRealization = p.PltMeshRealization,
-                                                                   .showMesh = p.ShowMesh != 0,
-                                                                   .plotWidth = p.PlotWidth});
+                                                                   .mesh = demo::MeshPlotOf(p)});
 }
 
 }  // namespace

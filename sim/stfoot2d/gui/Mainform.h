@@ -31,7 +31,6 @@ class TForm1 : public kit::Capacity2dForm {
 
   FootParams params;
 
-  int32_t NsimValue() const override { return params.Sim.Nsim; }
   bool CheckBeforeRun() override;
 
   // OnClick of NumFootGroup.

@@ -388,19 +388,12 @@ void TForm1::ReadProgramLines(DataReader& r) {
 bool TForm1::ReadLines(DataReader& r) {
   LeveeParams& p = params;
   soil::SimulationBlock& sim = simulation();
-  constexpr const char* kUsingDefaults = " Using defaults for remainder of data.";
-  auto eof = [](const char* what) { return std::string("Input file ends before ") + what + "." + kUsingDefaults; };
-  struct FlagLine {
-    std::string eof;
-    uint8_t& flag;
-  };
-  const FlagLine flags[] = {{eof("'display first random field' flag"), p.PltFld},
-                            {eof("'display first flownet' flag"), p.PltNet},
-                            {eof("'plot gradient stats fields' flag"), p.GradStats},
-                            {eof("'output flow rates' flag"), p.OutputFlow}};
-  for (const FlagLine& line : flags)
-    if (!ReadFlagLine(r, line.eof.c_str(), line.flag, nullptr)) return false;
-  if (!kit::ReadConductivityOutputLines(r, p, eof("'uniform fields' flag").c_str())) return false;
+  if (!ReadFlagLines(r, {{"'display first random field' flag", p.PltFld},
+                         {"'display first flownet' flag", p.PltNet},
+                         {"'plot gradient stats fields' flag", p.GradStats},
+                         {"'output flow rates' flag", p.OutputFlow}}) ||
+      !kit::ReadConductivityOutputLines(r, p, EndsBefore("'uniform fields' flag").c_str()))
+    return false;
 
   if (!ReadIntPairLine(r,
                        {"Input file ends before 'number of mesh elements'. Using defaults for remainder of data.",

@@ -51,7 +51,6 @@ class TForm1 : public kit::Form {
 
   LeveeParams params;
 
-  int32_t NsimValue() const override { return params.Sim.Nsim; }
   bool CheckBeforeRun() override;
 
   // Handlers of the program's own controls.

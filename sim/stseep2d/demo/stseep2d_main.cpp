@@ -21,26 +21,16 @@ using namespace korvel;
 std::unique_ptr<demo::Model> SeepOf(TForm1Base& base, demo::EngineInput& in) {
   auto& form = static_cast<stseep2d::TForm1&>(base);  // the gstseep2d entry makes this form
   const stseep2d::SeepParams& p = form.params;
-  const int walls = p.NumWall;
-  const int nx = p.Nxe + (walls >= 1 ? p.Nx2 : 0) + (walls >= 2 ? p.Nx3 : 0);
-  in.grid = {.nx = nx, .ny = p.Nye, .dx = p.XDimen, .dy = p.YDimen};
+  in.grid = {.nx = demo::WallColumns(p), .ny = p.Nye, .dx = p.XDimen, .dy = p.YDimen};
   in.soil.properties = {demo::LogConductivity(p.CondMean, p.CondSD)};
   demo::TakeSimulation(p.Sim, nullptr, in);
   in.field = {.on = p.PltFld != 0, .realisation = 1, .property = 0};
-  return std::make_unique<demo::SeepModel>(demo::SeepSetup{.walls = walls,
-                                                                   .nx1 = p.Nxe,
-                                                                   .nx2 = p.Nx2,
-                                                                   .nx3 = p.Nx3,
-                                                                   .nc1 = p.Nc1,
-                                                                   .nc2 = p.Nc2,
-                                                                   .outputFlow = p.OutputFlow != 0,
-                                                                   .outputExit = p.OutputExit != 0,
-                                                                   .outputBlock = p.OutputBlock != 0,
-                                                                   .outputAve = p.OutputAve != 0,
-                                                                   .uniform = p.UniformFld != 0,
-                                                                   .flownet = p.PltNet != 0,
-                                                                   .flownetWidth = p.FlownetWidth,
-                                                                   .showTitles = p.ShowTitles != 0});
+  demo::SeepSetup setup = demo::SeepSetupOf(p);
+  setup.outputExit = p.OutputExit != 0;
+  setup.flownet = p.PltNet != 0;
+  setup.flownetWidth = p.FlownetWidth;
+  setup.showTitles = p.ShowTitles != 0;
+  return std::make_unique<demo::SeepModel>(setup);
 }
 
 }  // namespace

@@ -20,11 +20,6 @@ using kit::NotPositive;
 auto Label = kit::Label<R>;
 using namespace kit::seepage;
 
-// The wall count group sits in its row; the element counts below it sit in
-// the group box "Number of Elements", whose caption needs a taller step.
-constexpr int kWallGroupWidth = 330, kWallGroupHeight = 37, kGroupRaise = 5;
-constexpr int kWallRowStep = 30, kFirstCountStep = 58, kCountStep = 26, kBelowBoxStep = 36;
-constexpr int kCountBoxLeft = kLabel - 8, kCountBoxWidth = kBox2 + 96 + 130 + 8 - kCountBoxLeft;
 // The plot option counts: long labels, short boxes.
 constexpr int kPlotLabelW = 296, kPlotBox = kLabel + 300;
 
@@ -42,26 +37,15 @@ const kit::Row<R> kPlotRows[] = {
                         kCheckWidth, &R::OutputExit, "OutputExit")}},
 };
 
-// The walls and the element counts of the block.
-const kit::Row<R> kWallRows[] = {
-    {.help = {"NumWallHelpButton", "Number of Walls", "HelpNumWall.txt"}, .step = kWallRowStep},
-    {.help = {"NumElHelpButton", "Number of Finite Elements", "HelpNumEl.txt"},
-     .cells = {IntBox<R>("nxeBox", kBox, &R::Nxe, "Nxe"), Label("nxeLabel", "in x-direction", kBox + 96, 130),
-               IntBox<R>("nyeBox", kBox2, &R::Nye, "Nye"), Label("nyeLabel", "in y-direction", kBox2 + 96, 130)},
-     .step = kFirstCountStep},
-    {.cells = {IntBox<R>("nx2Box", kBox, &R::Nx2, "Nx2"), Label("nx2Label", "to right of wall", kBox + 96, 130),
-               IntBox<R>("nc1Box", kBox2, &R::Nc1, "Nc1"), Label("nc1Label", "depth of wall", kBox2 + 96, 130)},
-     .step = kCountStep},
-    {.cells = {IntBox<R>("nx3Box", kBox, &R::Nx3, "Nx3"), Label("nx3Label", "to right of right wall", kBox + 96, 130),
-               IntBox<R>("nc2Box", kBox2, &R::Nc2, "Nc2"), Label("nc2Label", "depth of right wall", kBox2 + 96, 130)},
-     .step = kCountStep},
+// The element sizes, below the count box, and the simulation settings.
+const kit::Row<R> kSizeRows[] = {
     {.help = {"ElSizeHelpButton", "Finite Element Size", "HelpElSize.txt"},
      .cells = {Label("ElSizeLabel", "Element dimensions:", kLabel, 170),
                RealBox<R>("XDimenBox", kBox, &R::XDimen, "XDimen"),
                Label("XDimenLabel", "horizontally", kBox + 96, 120),
                RealBox<R>("YDimenBox", kBox2, &R::YDimen, "YDimen"),
                Label("YDimenLabel", "vertically", kBox2 + 96, 120)},
-     .step = kBelowBoxStep},
+     .step = kit::seepwalls::kBelowBoxStep},
     {.help = {"NsimHelpButton", "Number of Realizations", "HelpNsim.txt"}, .block = kit::Block::Nsim},
     {.help = {"GenSeedHelpButton", "Generator Seed", "HelpGenSeed.txt"}, .block = kit::Block::GenSeed},
     {.help = {"ScaleHelpButton", "Correlation Lengths", "HelpScale.txt"}, .block = kit::Block::Scale},
@@ -91,7 +75,8 @@ std::vector<kit::Row<R>> SeepRows() {
   auto append = [&rows](std::span<const kit::Row<R>> more) { rows.insert(rows.end(), more.begin(), more.end()); };
   append(kPlotRows);
   append(kit::ConductivityOutputRows<R>());
-  append(kWallRows);
+  append(kit::WallCountRows<R>());
+  append(kSizeRows);
   rows.push_back(kit::ConductivityRow<R>());
   append(kOptionRows);
   append(kit::FlownetLookRows<R>("Show soil mass dimensions on the flownet?", false));
@@ -114,19 +99,12 @@ std::vector<ResultAction> SeepResultActions() {
 
 SeepParams DefaultSeepParams() { return SeepParams{}; }
 
-TForm1::TForm1(Environment& env) : kit::Form(Program("gstseep2d"), env) {
-  kit::CreateWallCountBox(*this);
+TForm1::TForm1(Environment& env)
+    : kit::WallsForm(Program("gstseep2d"), env, {.resets = kWallResets, .exitGradientHist = true}) {
   BuildRows<R>(params, kRows,
                {.sim = &params.Sim, .simLabels = &soil::kStseep2dSimLabels, .simMessages = &soil::kStsink2dSimMessages},
                {});
-  auto& group = add<forms::RadioGroup>("NumWallGroup");
-  group.setCaption("Number of Walls");
-  group.setItems({kit::kNumWallItems[0], kit::kNumWallItems[1], kit::kNumWallItems[2]});
-  group.setColumns(3);
-  group.setGeometry(kLabel, 0, kWallGroupWidth, kWallGroupHeight);
-  group.onClick = [this] { NumWallReadExecute(); };
-  NameField("NumWall", "NumWallGroup");
-  kit::AdoptWallCounts(*this, kCountBoxLeft, {});
+  AddWallGroup(params, params);
   InitForm(SeepResultActions());
 }
 
@@ -137,41 +115,13 @@ void TForm1::SetRecordDefaults() {
   ShowRecord();
 }
 
-// The labels and enabled boxes follow the record's wall count, whatever
-// the group showed before (New and Open after a file with walls).
-void TForm1::UpdateDependentControls() {
-  get<forms::RadioGroup>("NumWallGroup").setItemIndex(params.NumWall);
-  kit::ShowWallControls(*this, params.NumWall);
-}
-
-void TForm1::LayoutRows() {
-  kit::Form::LayoutRows();
-  get<forms::RadioGroup>("NumWallGroup").setTop(find("NumWallHelpButton")->top() - kGroupRaise);
-  kit::PlaceWallCounts(*this, kCountBoxLeft, kCountBoxWidth, "nc2Box", {});
-}
-
-void TForm1::NumWallReadExecute() {
-  const int selected = get<forms::RadioGroup>("NumWallGroup").itemIndex();
-  if (selected < 0 || selected == params.NumWall) return;
-  params.NumWall = selected;
-  FormChanged = true;
-  kit::ResetWallCounts(params, kWallResets);
-  for (const char* name : {"nxeBox", "nx2Box", "nx3Box"}) ShowCell(name);
-  kit::ShowWallControls(*this, params.NumWall);
-}
-
 void TForm1::ReadProgramEdits() {
   const SeepParams& p = params;
-  auto read = [this](std::initializer_list<const char*> names) {
-    for (const char* name : names) find(name)->fireExit();
-  };
-  read({"nxeBox", "nyeBox"});
-  if (p.NumWall > 0) read({"nx2Box", "nc1Box"});
-  if (p.NumWall == 2) read({"nx3Box", "nc2Box"});
-  read({"XDimenBox", "YDimenBox", "NsimBox", "GenSeedBox", "CondMeanBox", "CondSDBox", "XScaleBox", "YScaleBox",
-        "VarFncBox"});
-  if (p.PltNet) read({"NumEqDropsBox", "FlownetWidthBox"});
-  if (p.PltHead) read({"NumContoursMeanBox", "NumContoursSDBox"});
+  ReadWallCountEdits();
+  ReadBoxes({"XDimenBox", "YDimenBox", "NsimBox", "GenSeedBox", "CondMeanBox", "CondSDBox", "XScaleBox", "YScaleBox",
+             "VarFncBox"});
+  if (p.PltNet) ReadBoxes({"NumEqDropsBox", "FlownetWidthBox"});
+  if (p.PltHead) ReadBoxes({"NumContoursMeanBox", "NumContoursSDBox"});
 }
 
 // ---- checks before a run
@@ -183,8 +133,7 @@ bool TForm1::CheckBeforeRun() {
               ? Ask("You have specified a non-positive element size. Do you wish to revise this?")
               : false) ||
          simulation().CheckScale() || kit::CheckConductivity(p, env().dialogs) ||
-         (p.Nye <= 0 && Ask("The number of elements in the vertical direction must be greater than zero. Do you "
-                            "wish to revise your entry?")) ||
+         kit::CheckVerticalCount(p, env().dialogs) ||
          kit::CheckWallCounts(p, env().dialogs,
                               "The number of elements in the horizontal direction must be greater than zero. Do "
                               "you wish to revise your entry?");
@@ -217,46 +166,27 @@ void TForm1::WriteProgramLines(std::string& out) {
   kit::WriteFlownetLookLines(out, p);
 }
 
-void TForm1::ReadProgramLines(DataReader& r) {
-  ReadLines(r);
-  // The readers store into the record; the controls show it once at the end.
-  ShowCells();
-  UpdateDependentControls();
-}
-
 bool TForm1::ReadLines(DataReader& r) {
   SeepParams& p = params;
   soil::SimulationBlock& sim = simulation();
-  constexpr const char* kUsingDefaults = " Using defaults for remainder of data.";
-  auto eof = [](const char* what) { return std::string("Input file ends before ") + what + "." + kUsingDefaults; };
-  struct FlagLine {
-    std::string eof;
-    uint8_t& flag;
-  };
-  const FlagLine flags[] = {{eof("'display log-conductivity' flag"), p.PltFld},
-                            {eof("'display flownet' flag"), p.PltNet},
-                            {eof("'display total head fields' flag"), p.PltHead}};
-  for (const FlagLine& line : flags)
-    if (!ReadFlagLine(r, line.eof.c_str(), line.flag, nullptr)) return false;
+  if (!ReadFlagLines(r, {{"'display log-conductivity' flag", p.PltFld},
+                         {"'display flownet' flag", p.PltNet},
+                         {"'display total head fields' flag", p.PltHead}}))
+    return false;
 
   // " %s %s": the flow flag, then the detailed exit gradient flag.
-  if (!r.next(eof("'output flow rates' flag").c_str())) return false;
+  if (!r.next(EndsBefore("'output flow rates' flag").c_str())) return false;
   if (const char* v = r.value()) {
     char first[kDataLineSize] = {}, second[kDataLineSize] = {};
     const int n = std::sscanf(v, " %s %s", first, second);
     if (n >= 1) ParseFlag(first, p.OutputFlow);
     if (n >= 2) ParseFlag(second, p.OutputExit);
   }
-  if (!kit::ReadConductivityOutputLines(r, p, eof("'uniform conductivity' flag").c_str())) return false;
+  if (!kit::ReadConductivityOutputLines(r, p, EndsBefore("'uniform conductivity' flag").c_str())) return false;
   if (!kit::ReadWallCountLine(r, p, kWallResets)) return false;
   if (!kit::ReadWallElementLines(r, p, "Input file missing number of elements in the y-direction. Using defaults"))
     return false;
-  if (!ReadRealPairLine(r,
-                        {"Input file ended before element dimensions. Using defaults for remainder of data.",
-                         "Element size not specified in input file. Using defaults.",
-                         "Error reading element size from input file. Please check input file."},
-                        p.XDimen, p.YDimen, nullptr, nullptr))
-    return false;
+  if (!ReadRealPairLine(r, kElementSizeMessages, p.XDimen, p.YDimen, nullptr, nullptr)) return false;
   if (!sim.ReadNsimLine(r) || !sim.ReadGenSeedLine(r) || !sim.ReadScaleLine(r)) return false;
   if (!kit::ReadConductivityMeanLine(r, p) || !kit::ReadConductivitySDLine(r, p) || !sim.ReadVarFncLine(r))
     return false;
@@ -274,25 +204,6 @@ bool TForm1::ReadLines(DataReader& r) {
     return false;
   r.stop();
   return false;
-}
-
-// ---- histograms
-
-const HistKindSpec* TForm1::HistKindSpecFor(int kind) const {
-  switch (kind) {
-    case 0:
-      histSpec_ = kit::FlowRateHistKind(params.NumWall);
-      break;
-    case 1:
-      histSpec_ = kit::ConductivityHistKind(params);
-      break;
-    case 2:
-      histSpec_ = kit::ExitGradientHistKind(params);
-      break;
-    default:
-      return nullptr;
-  }
-  return &histSpec_;
 }
 
 }  // namespace korvel::stseep2d

@@ -22,22 +22,18 @@ using namespace korvel;
 std::unique_ptr<demo::Model> SeepOf(TForm1Base& base, demo::EngineInput& in) {
   auto& form = static_cast<stseep3d::TForm1&>(base);  // the gstseep3d entry makes this form
   const stseep3d::SeepParams& p = form.params;
-  const int walls = p.NumWall;
-  const int nx = p.Nxe + (walls >= 1 ? p.Nx2 : 0) + (walls >= 2 ? p.Nx3 : 0);
-  in.grid = {.nx = nx, .ny = p.Nye, .nz = p.Nze, .dx = p.XDimen, .dy = p.YDimen, .dz = p.ZDimen, .threeD = true};
+  in.grid = {.nx = demo::WallColumns(p),
+             .ny = p.Nye,
+             .nz = p.Nze,
+             .dx = p.XDimen,
+             .dy = p.YDimen,
+             .dz = p.ZDimen,
+             .threeD = true};
   in.soil.properties = {demo::LogConductivity(p.CondMean, p.CondSD)};
   demo::TakeSimulation(p.Sim, nullptr, in);
-  return std::make_unique<demo::SeepModel>(demo::SeepSetup{.walls = walls,
-                                                                   .nx1 = p.Nxe,
-                                                                   .nx2 = p.Nx2,
-                                                                   .nx3 = p.Nx3,
-                                                                   .nc1 = p.Nc1,
-                                                                   .nc2 = p.Nc2,
-                                                                   .depthScale = p.Nze * p.ZDimen,
-                                                                   .outputFlow = p.OutputFlow != 0,
-                                                                   .outputBlock = p.OutputBlock != 0,
-                                                                   .outputAve = p.OutputAve != 0,
-                                                                   .uniform = p.UniformFld != 0});
+  demo::SeepSetup setup = demo::SeepSetupOf(p);
+  setup.depthScale = p.Nze * p.ZDimen;
+  return std::make_unique<demo::SeepModel>(setup);
 }
 
 }  // namespace

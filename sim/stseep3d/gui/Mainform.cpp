@@ -19,11 +19,6 @@ using kit::NotPositive;
 auto Label = kit::Label<R>;
 using namespace kit::seepage;
 
-// The wall count group sits in its row; the element counts below it sit in
-// the group box "Number of Elements", whose caption needs a taller step.
-constexpr int kWallGroupWidth = 330, kWallGroupHeight = 37, kGroupRaise = 5;
-constexpr int kWallRowStep = 30, kFirstCountStep = 58, kCountStep = 26, kBelowBoxStep = 36;
-constexpr int kCountBoxLeft = kLabel - 8, kCountBoxWidth = kBox2 + 96 + 130 + 8 - kCountBoxLeft;
 // The element sizes line up with the correlation lengths below them.
 constexpr int kSizeW = 70, kYSize = 390, kZSize = 548;
 
@@ -34,21 +29,11 @@ const kit::Row<R> kFlowRows[] = {
                         kCheckWidth + 80, &R::OutputFlow, "OutputFlow")}},
 };
 
-// The walls, the element counts and sizes of the block.
-const kit::Row<R> kWallRows[] = {
-    {.help = {"NumWallHelpButton", "Number of Walls", "HelpNumWall.txt"}, .step = kWallRowStep},
-    {.help = {"NumElHelpButton", "Number of Finite Elements", "HelpNumEl.txt"},
-     .cells = {IntBox<R>("nxeBox", kBox, &R::Nxe, "Nxe"), Label("nxeLabel", "in x-direction", kBox + 96, 130),
-               IntBox<R>("nyeBox", kBox2, &R::Nye, "Nye"), Label("nyeLabel", "in y-direction", kBox2 + 96, 130)},
-     .step = kFirstCountStep},
-    {.cells = {IntBox<R>("nx2Box", kBox, &R::Nx2, "Nx2"), Label("nx2Label", "to right of wall", kBox + 96, 130),
-               IntBox<R>("nc1Box", kBox2, &R::Nc1, "Nc1"), Label("nc1Label", "depth of wall", kBox2 + 96, 130)},
-     .step = kCountStep},
-    {.cells = {IntBox<R>("nx3Box", kBox, &R::Nx3, "Nx3"), Label("nx3Label", "to right of right wall", kBox + 96, 130),
-               IntBox<R>("nc2Box", kBox2, &R::Nc2, "Nc2"), Label("nc2Label", "depth of right wall", kBox2 + 96, 130)},
-     .step = kCountStep},
+// The count in z, last in the count box, the element sizes and the
+// simulation settings.
+const kit::Row<R> kBlockRows[] = {
     {.cells = {IntBox<R>("nzeBox", kBox, &R::Nze, "Nze"), Label("nzeLabel", "in z-direction", kBox + 96, 130)},
-     .step = kCountStep},
+     .step = kit::seepwalls::kCountStep},
     {.help = {"ElSizeHelpButton", "Finite Element Size", "HelpElSize.txt"},
      .cells = {Label("ElSizeLabel", "Element dimensions:", kLabel, 170),
                RealBox<R>("XDimenBox", kBox, &R::XDimen, "XDimen", kSizeW),
@@ -57,7 +42,7 @@ const kit::Row<R> kWallRows[] = {
                Label("YDimenLabel", "y-direction", kYSize + kSizeW + 4, 80),
                RealBox<R>("ZDimenBox", kZSize, &R::ZDimen, "ZDimen", kSizeW),
                Label("ZDimenLabel", "z-direction", kZSize + kSizeW + 4, 80)},
-     .step = kBelowBoxStep},
+     .step = kit::seepwalls::kBelowBoxStep},
     {.help = {"NsimHelpButton", "Number of Realizations", "HelpNsim.txt"}, .block = kit::Block::Nsim},
     {.help = {"GenSeedHelpButton", "Generator Seed", "HelpGenSeed.txt"}, .block = kit::Block::GenSeed},
 };
@@ -73,7 +58,8 @@ std::vector<kit::Row<R>> SeepRows() {
   auto append = [&rows](std::span<const kit::Row<R>> more) { rows.insert(rows.end(), more.begin(), more.end()); };
   append(kFlowRows);
   append(kit::ConductivityOutputRows<R>());
-  append(kWallRows);
+  append(kit::WallCountRows<R>());
+  append(kBlockRows);
   rows.push_back(kit::ConductivityRow<R>());
   append(kFieldRows);
   return rows;
@@ -89,22 +75,16 @@ std::vector<ResultAction> SeepResultActions() {
 
 SeepParams DefaultSeepParams() { return SeepParams{}; }
 
-TForm1::TForm1(Environment& env) : kit::Form(Program("gstseep3d"), env) {
-  kit::CreateWallCountBox(*this);
+TForm1::TForm1(Environment& env)
+    : kit::WallsForm(Program("gstseep3d"), env,
+                     {.resets = kWallResets, .extraCountBox = "nzeBox", .extraCountLabel = "nzeLabel"}) {
   BuildRows<R>(params, kRows,
                {.sim = &params.Sim,
                 .simLabels = &soil::kStseep3dSimLabels,
                 .dims = soil::Dimensions::Three,
                 .simMessages = &soil::kStsink2dSimMessages},
                {});
-  auto& group = add<forms::RadioGroup>("NumWallGroup");
-  group.setCaption("Number of Walls");
-  group.setItems({kit::kNumWallItems[0], kit::kNumWallItems[1], kit::kNumWallItems[2]});
-  group.setColumns(3);
-  group.setGeometry(kLabel, 0, kWallGroupWidth, kWallGroupHeight);
-  group.onClick = [this] { NumWallReadExecute(); };
-  NameField("NumWall", "NumWallGroup");
-  kit::AdoptWallCounts(*this, kCountBoxLeft, {"nzeBox", "nzeLabel"});
+  AddWallGroup(params, params);
   // The x count is read on a click too.
   find("nxeBox")->onClick = [this] { find("nxeBox")->fireExit(); };
   InitForm(SeepResultActions());
@@ -117,39 +97,10 @@ void TForm1::SetRecordDefaults() {
   ShowRecord();
 }
 
-// The labels and enabled boxes follow the record's wall count, whatever
-// the group showed before (New and Open after a file with walls).
-void TForm1::UpdateDependentControls() {
-  get<forms::RadioGroup>("NumWallGroup").setItemIndex(params.NumWall);
-  kit::ShowWallControls(*this, params.NumWall);
-}
-
-void TForm1::LayoutRows() {
-  kit::Form::LayoutRows();
-  get<forms::RadioGroup>("NumWallGroup").setTop(find("NumWallHelpButton")->top() - kGroupRaise);
-  kit::PlaceWallCounts(*this, kCountBoxLeft, kCountBoxWidth, "nzeBox", {"nzeBox", "nzeLabel"});
-}
-
-void TForm1::NumWallReadExecute() {
-  const int selected = get<forms::RadioGroup>("NumWallGroup").itemIndex();
-  if (selected < 0 || selected == params.NumWall) return;
-  params.NumWall = selected;
-  FormChanged = true;
-  kit::ResetWallCounts(params, kWallResets);
-  for (const char* name : {"nxeBox", "nx2Box", "nx3Box"}) ShowCell(name);
-  kit::ShowWallControls(*this, params.NumWall);
-}
-
 void TForm1::ReadProgramEdits() {
-  const SeepParams& p = params;
-  auto read = [this](std::initializer_list<const char*> names) {
-    for (const char* name : names) find(name)->fireExit();
-  };
-  read({"nxeBox", "nyeBox", "nzeBox"});
-  if (p.NumWall > 0) read({"nx2Box", "nc1Box"});
-  if (p.NumWall == 2) read({"nx3Box", "nc2Box"});
-  read({"XDimenBox", "YDimenBox", "ZDimenBox", "NsimBox", "GenSeedBox", "CondMeanBox", "CondSDBox", "XScaleBox",
-        "YScaleBox", "ZScaleBox", "VarFncBox"});
+  ReadWallCountEdits();
+  ReadBoxes({"XDimenBox", "YDimenBox", "ZDimenBox", "NsimBox", "GenSeedBox", "CondMeanBox", "CondSDBox", "XScaleBox",
+             "YScaleBox", "ZScaleBox", "VarFncBox"});
 }
 
 // ---- checks before a run
@@ -160,8 +111,7 @@ bool TForm1::CheckBeforeRun() {
          ((NotPositive(p.XDimen) || NotPositive(p.YDimen) || NotPositive(p.ZDimen)) &&
           Ask("You have specified a non-positive element size. Do you wish to revise this?")) ||
          simulation().CheckScale() || kit::CheckConductivity(p, env().dialogs) ||
-         (p.Nye <= 0 && Ask("The number of elements in the vertical direction must be greater than zero. Do you "
-                            "wish to revise your entry?")) ||
+         kit::CheckVerticalCount(p, env().dialogs) ||
          (p.Nze <= 0 && Ask("The number of elements in the z-direction (parallel to the walls, if any) must be "
                             "greater than zero. Do you wish to revise your entry?")) ||
          kit::CheckWallCounts(p, env().dialogs,
@@ -187,13 +137,6 @@ void TForm1::WriteProgramLines(std::string& out) {
   kit::WriteConductivitySDLine(out, p);
   sim.WriteScaleLine(out);
   sim.WriteVarFncLine(out);
-}
-
-void TForm1::ReadProgramLines(DataReader& r) {
-  ReadLines(r);
-  // The readers store into the record; the controls show it once at the end.
-  ShowCells();
-  UpdateDependentControls();
 }
 
 bool TForm1::ReadLines(DataReader& r) {
@@ -222,33 +165,12 @@ bool TForm1::ReadLines(DataReader& r) {
                     "Error reading number of elements in z-direction. Please check input data file."},
                    p.Nze, nullptr))
     return false;
-  if (!ReadRealTripleLine(r,
-                          {"Input file ended before element dimensions. Using defaults for remainder of data.",
-                           "Element size not specified in input file. Using defaults.",
-                           "Error reading element size from input file. Please check input file."},
-                          p.XDimen, p.YDimen, p.ZDimen, {}))
-    return false;
+  if (!ReadRealTripleLine(r, kElementSizeMessages, p.XDimen, p.YDimen, p.ZDimen, {})) return false;
   if (!sim.ReadNsimLine(r) || !sim.ReadGenSeedLine(r)) return false;
   if (!kit::ReadConductivityMeanLine(r, p) || !kit::ReadConductivitySDLine(r, p)) return false;
   if (!sim.ReadScaleLine(r) || !sim.ReadVarFncLine(r)) return false;
   r.stop();
   return false;
-}
-
-// ---- histograms
-
-const HistKindSpec* TForm1::HistKindSpecFor(int kind) const {
-  switch (kind) {
-    case 0:
-      histSpec_ = kit::FlowRateHistKind(params.NumWall);
-      break;
-    case 1:
-      histSpec_ = kit::ConductivityHistKind(params);
-      break;
-    default:
-      return nullptr;
-  }
-  return &histSpec_;
 }
 
 }  // namespace korvel::stseep3d

@@ -10,8 +10,6 @@
 #include <cstdint>
 #include <string>
 
-#include "core/histwin.h"
-#include "kit/form.h"
 #include "kit/seepage.h"
 #include "kit/seepwalls.h"
 #include "soil/simulation.h"
@@ -31,32 +29,20 @@ struct SeepParams : kit::SeepageFields, kit::WallFields {
 // The defaults setdefaults gives the record.
 SeepParams DefaultSeepParams();
 
-class TForm1 : public kit::Form {
+class TForm1 : public kit::WallsForm {
  public:
   explicit TForm1(Environment& env);
   ~TForm1() override;
 
   SeepParams params;
 
-  int32_t NsimValue() const override { return params.Sim.Nsim; }
   bool CheckBeforeRun() override;
-
-  // The wall count group's click.
-  void NumWallReadExecute();
 
  protected:
   void SetRecordDefaults() override;
-  void ReadProgramLines(DataReader& r) override;
+  bool ReadLines(DataReader& r) override;
   void WriteProgramLines(std::string& out) override;
   void ReadProgramEdits() override;
-  void UpdateDependentControls() override;
-  void LayoutRows() override;
-  const HistKindSpec* HistKindSpecFor(int kind) const override;
-
- private:
-  bool ReadLines(DataReader& r);
-
-  mutable HistKindSpec histSpec_;
 };
 
 }  // namespace korvel::stseep3d

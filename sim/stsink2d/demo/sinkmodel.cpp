@@ -3,6 +3,7 @@
 #include "stsink2d/demo/sinkmodel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -126,14 +127,13 @@ void SinkModel::prepare(const demo::EngineInput& in, std::vector<Block>& warning
 std::vector<std::string> SinkModel::quantities() const {
   std::vector<std::string> q = {"Largest surface settlement"};
   for (std::size_t k = 0; k < setup_.footings.size(); ++k) q.push_back(strformat("Settlement of footing %zu", k + 1));
-  if (setup_.outputSettle) {
+  if (setup_.outputs.outputSettle) {
     for (int node : nodes_) q.push_back(strformat("Settlement at node %d", node));
     for (auto [a, b] : pairs_) q.push_back(strformat("Differential settlement %d-%d", a, b));
   }
-  if (setup_.outputBlock)
+  if (setup_.outputs.outputBlock)
     for (int node : nodes_) q.push_back(strformat("Effective modulus below node %d", node));
-  if (setup_.outputAve)
-    q.insert(q.end(), {"Arithmetic average modulus", "Geometric average modulus", "Harmonic average modulus"});
+  if (setup_.outputs.outputAve) q.insert(q.end(), demo::kAverageQuantities.begin(), demo::kAverageQuantities.end());
   return q;
 }
 
@@ -141,17 +141,13 @@ std::vector<demo::SampleFile> SinkModel::sampleFiles() const {
   std::vector<std::string> set, dif, mod;
   for (int node : nodes_) set.push_back(strformat("settlement at node %d", node));
   for (auto [a, b] : pairs_) dif.push_back(strformat("settlement at node %d minus settlement at node %d", a, b));
-  if (setup_.outputBlock)
+  if (setup_.outputs.outputBlock)
     for (int node : nodes_) mod.push_back(strformat("effective modulus below node %d", node));
-  if (setup_.outputAve) mod.insert(mod.end(), {"arithmetic average", "geometric average", "harmonic average"});
-  return {{".set", setup_.outputSettle && !set.empty(), set},
-          {".dif", setup_.outputSettle && !dif.empty(), dif},
-          {".mod", !mod.empty(), mod}};
+  if (setup_.outputs.outputAve) mod.insert(mod.end(), demo::kAverageColumns.begin(), demo::kAverageColumns.end());
+  return demo::SettlementFiles(setup_.outputs, std::move(set), std::move(dif), std::move(mod));
 }
 
-std::vector<demo::PictureFile> SinkModel::pictures() const {
-  return {{"_dis.ps", "displaced mesh plot", setup_.pltMesh, 1}};
-}
+std::vector<demo::PictureFile> SinkModel::pictures() const { return {demo::DisplacedMeshPlot(setup_.outputs)}; }
 
 double SinkModel::GeometricMean(const std::vector<double>& logE, const std::vector<std::size_t>& cells) const {
   double sum = 0;
@@ -185,7 +181,7 @@ void SinkModel::realise(const demo::Realisation& r, demo::Results& out) {
   out.set(q++, largest);
   // A rigid footing settles as its middle node.
   for (const StripLoad& f : setup_.footings) out.set(q++, at((f.left + f.right) / 2));
-  if (setup_.outputSettle) {
+  if (setup_.outputs.outputSettle) {
     std::vector<double> set, dif;
     for (int node : nodes_) set.push_back(at(node));
     for (auto [a, b] : pairs_) dif.push_back(at(a) - at(b));
@@ -195,18 +191,11 @@ void SinkModel::realise(const demo::Realisation& r, demo::Results& out) {
     out.row(1, dif);
   }
   std::vector<double> mod;
-  if (setup_.outputBlock)
+  if (setup_.outputs.outputBlock)
     for (const auto& zone : nodeZones_) mod.push_back(GeometricMean(logE, zone));
-  if (setup_.outputAve) {
-    double sum = 0, logSum = 0, inverseSum = 0;
-    for (double l : logE) {
-      const double e = std::exp(l);
-      sum += e;
-      logSum += l;
-      inverseSum += 1 / e;
-    }
-    const double n = static_cast<double>(logE.size());
-    mod.insert(mod.end(), {sum / n, std::exp(logSum / n), n / inverseSum});
+  if (setup_.outputs.outputAve) {
+    const std::array<double, 3> averages = demo::FieldAverages(logE);
+    mod.insert(mod.end(), averages.begin(), averages.end());
   }
   for (double v : mod) out.set(q++, v);
   out.row(2, mod);
@@ -232,17 +221,17 @@ std::string SinkModel::picture(int, const demo::Realisation& r) {
     const double d = j * g.dy, fade = 1 - d / depth;
     const double v = surface_[static_cast<std::size_t>(i)] * fade;
     const double u = setup_.poisson * slope(i) * d * fade;
-    return demo::MeshPoint{i * g.dx + setup_.xMag * u, d + setup_.yMag * v};
+    return demo::MeshPoint{i * g.dx + setup_.outputs.xMag * u, d + setup_.outputs.yMag * v};
   };
-  const std::string title = setup_.showTitles ? in_->jobTitle : std::string();
-  const std::string caption = setup_.showTitles
+  const std::string title = setup_.outputs.showTitles ? in_->jobTitle : std::string();
+  const std::string caption = setup_.outputs.showTitles
                                   ? strformat(
                                         "Displaced mesh of realization %d (magnified %g x %g): closed-form strip "
                                         "settlements, not a finite-element solution",
-                                        r.number, setup_.xMag, setup_.yMag)
+                                        r.number, setup_.outputs.xMag, setup_.outputs.yMag)
                                   : std::string();
-  demo::MeshPicture pic(g, setup_.plotWidth, title, caption);
-  const demo::Shading shading{setup_.showLogMod ? &r.soil[0] : nullptr, false, "log-elastic modulus"};
+  demo::MeshPicture pic(g, setup_.outputs.plotWidth, title, caption);
+  const demo::Shading shading{setup_.outputs.showLogMod ? &r.soil[0] : nullptr, false, "log-elastic modulus"};
   pic.drawCells(node, shading, true);
 
   // The loads above the displaced surface: footings as blocks, distributed
@@ -267,7 +256,7 @@ std::string SinkModel::picture(int, const demo::Realisation& r) {
       }
     }
   }
-  if (setup_.showDimen) {
+  if (setup_.outputs.showDimen) {
     const double bottom = pic.toPage({0, depth}).second;
     page.text(pic.toPage({g.nx * g.dx / 2, 0}).first, bottom - 0.2, 8, 0, demo::Align::Centre,
               strformat("%d x %d elements of %g x %g: %g wide, %g deep", g.nx, g.ny, g.dx, g.dy, g.nx * g.dx, depth));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "demo/engine.h"
+#include "demo/settlement.h"
 
 namespace korvel::stsink2d {
 
@@ -35,9 +36,7 @@ struct SinkSetup {
   std::vector<NodeLoad> lines;
   std::vector<int> setNodes;
   std::vector<std::pair<int, int>> difPairs;
-  bool outputSettle = true, outputBlock = false, outputAve = false;
-  bool pltMesh = false, showLogMod = true, showDimen = true, showTitles = true;
-  double xMag = 0.05, yMag = 0.05, plotWidth = 4.0;
+  demo::SettlementOutputs outputs;
 };
 
 // Influence factors of the strip settlement: a rigid footing, a flexible

@@ -40,16 +40,7 @@ std::unique_ptr<demo::Model> SinkOf(TForm1Base& base, demo::EngineInput& in) {
   for (int k = 0; k < p.NumSetNodes && k < kit::kMaxListNodes; ++k) s.setNodes.push_back(p.SetNodes[k]);
   for (int k = 0; k < p.NumDifPairs && k < kit::kMaxListNodes; ++k)
     s.difPairs.emplace_back(p.DifNodePairs[k].Left, p.DifNodePairs[k].Right);
-  s.outputSettle = p.OutputSettle;
-  s.outputBlock = p.OutputBlock;
-  s.outputAve = p.OutputAve;
-  s.pltMesh = p.PltMesh;
-  s.showLogMod = p.ShowLogMod;
-  s.showDimen = p.ShowDimen;
-  s.showTitles = p.ShowTitles;
-  s.xMag = p.XMag;
-  s.yMag = p.YMag;
-  s.plotWidth = p.PlotWidth;
+  s.outputs = demo::SettlementOutputsOf(p);
   return std::make_unique<stsink2d::SinkModel>(std::move(s));
 }
 

@@ -17,6 +17,7 @@ using R = SinkParams;
 using namespace kit::settlement;
 using kit::IntBox, kit::RealBox;
 auto Label = kit::Label<R>;
+auto BlockRow = kit::BlockRow<R>;
 auto Text = kit::TextBox<R>;
 
 // setLoadBoxes places the load groups below the rows; the first group's Help
@@ -51,13 +52,6 @@ const kit::Row<R> kDifNodeRow{
     .cells = {Label("DifNodeLabel", "Differential Settlement node pair list:", kLabel, 226),
               Text("DifNodeBox", kIndentBox, 330, "DifNodePairs")}};
 
-kit::Row<R> BlockRow(const char* button, const char* title, const char* file, kit::Block block) {
-  kit::Row<R> row;
-  row.help = {button, title, file};
-  row.block = block;
-  return row;
-}
-
 std::vector<kit::Row<R>> SinkRows() {
   std::vector<kit::Row<R>> rows = {kit::LogModulusFieldRow<R>(), kit::DisplacedMeshRow<R>()};
   auto append = [&rows](const std::vector<kit::Row<R>>& more) { rows.insert(rows.end(), more.begin(), more.end()); };
@@ -66,14 +60,14 @@ std::vector<kit::Row<R>> SinkRows() {
   append(kit::SettlementOutputRows<R>());
   rows.push_back(kNumElRow);
   rows.push_back(kElSizeRow);
-  rows.push_back(BlockRow("NsimHelpButton", "Number of Realizations", "HelpNsim.txt", kit::Block::Nsim));
-  rows.push_back(BlockRow("GenSeedHelpButton", "Generator Seed", "HelpGenSeed.txt", kit::Block::GenSeed));
+  rows.push_back(BlockRow({"NsimHelpButton", "Number of Realizations", "HelpNsim.txt"}, kit::Block::Nsim));
+  rows.push_back(BlockRow({"GenSeedHelpButton", "Generator Seed", "HelpGenSeed.txt"}, kit::Block::GenSeed));
   append(kit::ModulusRows<R>());
-  rows.push_back(BlockRow("ScaleHelpButton", "Correlation Lengths", "HelpScale.txt", kit::Block::Scale));
-  rows.push_back(BlockRow("VarFncHelpButton", "Spatial Covariance Function", "HelpVarFnc.txt", kit::Block::VarFnc));
+  rows.push_back(BlockRow({"ScaleHelpButton", "Correlation Lengths", "HelpScale.txt"}, kit::Block::Scale));
+  rows.push_back(BlockRow({"VarFncHelpButton", "Spatial Covariance Function", "HelpVarFnc.txt"}, kit::Block::VarFnc));
   rows.push_back(kSetNodeRow);
   rows.push_back(kDifNodeRow);
-  rows.push_back(BlockRow(nullptr, nullptr, nullptr, kit::Block::Spacer));
+  rows.push_back(BlockRow({}, kit::Block::Spacer));
   return rows;
 }
 

@@ -72,7 +72,6 @@ class TForm1 : public kit::Form {
 
   SinkParams params;
 
-  int32_t NsimValue() const override { return params.Sim.Nsim; }
   bool CheckBeforeRun() override;
 
   // Exit handlers of the two node lists.

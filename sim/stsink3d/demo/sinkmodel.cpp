@@ -3,6 +3,7 @@
 #include "stsink3d/demo/sinkmodel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/dataline.h"
@@ -49,15 +50,14 @@ void SinkModel::prepare(const demo::EngineInput& in, std::vector<Block>&) {
 std::vector<std::string> SinkModel::quantities() const {
   std::vector<std::string> q = {"Largest footing settlement"};
   const std::size_t n = footings_.size();
-  if (setup_.outputSettle) {
+  if (setup_.outputs.outputSettle) {
     for (std::size_t k = 0; k < n; ++k) q.push_back(strformat("Settlement of footing %zu", k + 1));
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t j = i + 1; j < n; ++j) q.push_back(strformat("Differential settlement %zu-%zu", i + 1, j + 1));
   }
-  if (setup_.outputBlock)
+  if (setup_.outputs.outputBlock)
     for (std::size_t k = 0; k < n; ++k) q.push_back(strformat("Effective modulus under footing %zu", k + 1));
-  if (setup_.outputAve)
-    q.insert(q.end(), {"Arithmetic average modulus", "Geometric average modulus", "Harmonic average modulus"});
+  if (setup_.outputs.outputAve) q.insert(q.end(), demo::kAverageQuantities.begin(), demo::kAverageQuantities.end());
   return q;
 }
 
@@ -68,17 +68,13 @@ std::vector<demo::SampleFile> SinkModel::sampleFiles() const {
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = i + 1; j < n; ++j)
       dif.push_back(strformat("settlement of footing %zu minus settlement of footing %zu", i + 1, j + 1));
-  if (setup_.outputBlock)
+  if (setup_.outputs.outputBlock)
     for (std::size_t k = 0; k < n; ++k) mod.push_back(strformat("effective modulus under footing %zu", k + 1));
-  if (setup_.outputAve) mod.insert(mod.end(), {"arithmetic average", "geometric average", "harmonic average"});
-  return {{".set", setup_.outputSettle && !set.empty(), set},
-          {".dif", setup_.outputSettle && !dif.empty(), dif},
-          {".mod", !mod.empty(), mod}};
+  if (setup_.outputs.outputAve) mod.insert(mod.end(), demo::kAverageColumns.begin(), demo::kAverageColumns.end());
+  return demo::SettlementFiles(setup_.outputs, std::move(set), std::move(dif), std::move(mod));
 }
 
-std::vector<demo::PictureFile> SinkModel::pictures() const {
-  return {{"_dis.ps", "displaced mesh plot", setup_.pltMesh, 1}};
-}
+std::vector<demo::PictureFile> SinkModel::pictures() const { return {demo::DisplacedMeshPlot(setup_.outputs)}; }
 
 double SinkModel::SurfaceAt(double x, double y) const {
   double s = 0;
@@ -103,27 +99,20 @@ void SinkModel::realise(const demo::Realisation& r, demo::Results& out) {
     const double q = load.mean + load.sd * normal(loads_);
     f.settlement = RectangleSettlement(q, f.x1 - f.x0, f.y1 - f.y0, setup_.poisson, eff);
     set.push_back(f.settlement);
-    if (setup_.outputBlock) mod.push_back(eff);
+    if (setup_.outputs.outputBlock) mod.push_back(eff);
   }
   for (std::size_t i = 0; i < set.size(); ++i)
     for (std::size_t j = i + 1; j < set.size(); ++j) dif.push_back(set[i] - set[j]);
-  if (setup_.outputAve) {
-    double sum = 0, logSum = 0, inverseSum = 0;
-    for (double l : logE) {
-      const double e = std::exp(l);
-      sum += e;
-      logSum += l;
-      inverseSum += 1 / e;
-    }
-    const double n = static_cast<double>(logE.size());
-    mod.insert(mod.end(), {sum / n, std::exp(logSum / n), n / inverseSum});
+  if (setup_.outputs.outputAve) {
+    const std::array<double, 3> averages = demo::FieldAverages(logE);
+    mod.insert(mod.end(), averages.begin(), averages.end());
   }
   const double largest = set.empty() ? 0 : *std::max_element(set.begin(), set.end());
   largest_ = std::max(largest_, largest);
 
   int q = 0;
   out.set(q++, largest);
-  if (setup_.outputSettle) {
+  if (setup_.outputs.outputSettle) {
     for (double v : set) out.set(q++, v);
     for (double v : dif) out.set(q++, v);
     out.row(0, set);
@@ -156,7 +145,7 @@ std::string SinkModel::picture(int, const demo::Realisation& r) {
     const double a = i * plane.dx, b = j * plane.dy;
     if (axis == demo::Axis::Z) return {a, b};
     const double s = axis == demo::Axis::X ? SurfaceAt(fixed, a) : SurfaceAt(a, fixed);
-    return {a, b + setup_.yMag * s * (1 - b / depth)};
+    return {a, b + setup_.outputs.yMag * s * (1 - b / depth)};
   };
   // The shading: the log-modulus of the plane's cells (the layer before the
   // node plane, or the first).
@@ -170,15 +159,16 @@ std::string SinkModel::picture(int, const demo::Realisation& r) {
       shade[plane.cell(i, j)] = r.soil[0][c];
     }
   const char* names[] = {"x", "y", "z"};
-  const std::string title = setup_.showTitles ? in_->jobTitle : std::string();
+  const std::string title = setup_.outputs.showTitles ? in_->jobTitle : std::string();
   const std::string caption =
-      setup_.showTitles ? strformat("Realization %d, node plane %d across %s (magnified %g): demo estimate, not FE",
-                                    r.number, index, names[static_cast<int>(axis)], setup_.yMag)
-                        : std::string();
-  demo::MeshPicture pic(plane, setup_.plotWidth, title, caption);
-  const demo::Shading shading{setup_.showLogMod ? &shade : nullptr, false, "log-elastic modulus"};
+      setup_.outputs.showTitles
+          ? strformat("Realization %d, node plane %d across %s (magnified %g): demo estimate, not FE", r.number, index,
+                      names[static_cast<int>(axis)], setup_.outputs.yMag)
+          : std::string();
+  demo::MeshPicture pic(plane, setup_.outputs.plotWidth, title, caption);
+  const demo::Shading shading{setup_.outputs.showLogMod ? &shade : nullptr, false, "log-elastic modulus"};
   pic.drawCells(node, shading, true);
-  if (setup_.showDimen) {
+  if (setup_.outputs.showDimen) {
     const double bottom = pic.toPage({0, plane.ny * plane.dy}).second;
     pic.page().text(pic.toPage({plane.nx * plane.dx / 2, 0}).first, bottom - 0.2, 8, 0, demo::Align::Centre,
                     strformat("%d x %d x %d elements of %g x %g x %g", g.nx, g.ny, g.nz, g.dx, g.dy, g.dz));

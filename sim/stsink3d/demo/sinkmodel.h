@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "demo/engine.h"
+#include "demo/settlement.h"
 
 namespace korvel::stsink3d {
 
@@ -24,9 +25,7 @@ struct FootingLoad {
 struct SinkSetup {
   double poisson = 0.3;
   std::vector<FootingLoad> footings;
-  bool outputSettle = true, outputBlock = false, outputAve = false;
-  bool pltMesh = false, showLogMod = true, showDimen = true, showTitles = true;
-  double xMag = 0.05, yMag = 0.05, plotWidth = 4.0;
+  demo::SettlementOutputs outputs;
   demo::Axis meshAxis = demo::Axis::X;
   int meshIndex = 1;  // node plane along meshAxis
 };

@@ -40,16 +40,7 @@ std::unique_ptr<demo::Model> SinkOf(TForm1Base& base, demo::EngineInput& in) {
     const stsink3d::Footing3D& f = p.Footings[static_cast<std::size_t>(k)];
     s.footings.push_back({f.XStart, f.XEnd, f.YStart, f.YEnd, f.Load, f.LoadSD});
   }
-  s.outputSettle = p.OutputSettle;
-  s.outputBlock = p.OutputBlock;
-  s.outputAve = p.OutputAve;
-  s.pltMesh = p.PltMesh;
-  s.showLogMod = p.ShowLogMod;
-  s.showDimen = p.ShowDimen;
-  s.showTitles = p.ShowTitles;
-  s.xMag = p.XMag;
-  s.yMag = p.YMag;
-  s.plotWidth = p.PlotWidth;
+  s.outputs = demo::SettlementOutputsOf(p);
   s.meshAxis = demo::AxisOfPlane(p.PltMeshPlane);
   s.meshIndex = p.PltMeshIndex;
   return std::make_unique<stsink3d::SinkModel>(std::move(s));

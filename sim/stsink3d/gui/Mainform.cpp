@@ -19,6 +19,7 @@ using R = SinkParams;
 using namespace kit::settlement;
 using kit::IntBox, kit::RealBox;
 auto Label = kit::Label<R>;
+auto BlockRow = kit::BlockRow<R>;
 
 // A row of three values: a narrow box and its label for x, y and z, in the
 // columns of the correlation lengths' row.
@@ -32,13 +33,6 @@ constexpr int kLoadHelpStep = 32, kFootingBoxStep = 24;
 // The plotted plane's row below each plot flag: the selector's controls,
 // placed by LayoutRows.
 kit::Row<R> PlaneRow() { return {.step = kit::kRowStep}; }
-
-kit::Row<R> BlockRow(const char* button, const char* title, const char* file, kit::Block block) {
-  kit::Row<R> row;
-  row.help = {button, title, file};
-  row.block = block;
-  return row;
-}
 
 std::vector<kit::Row<R>> SinkRows() {
   std::vector<kit::Row<R>> rows = {kit::LogModulusFieldRow<R>(), PlaneRow(), kit::DisplacedMeshRow<R>(), PlaneRow()};
@@ -66,12 +60,12 @@ std::vector<kit::Row<R>> SinkRows() {
        .cells = {Label("MaxitLabel", "Max iterations:", kLabel, 170), IntBox<R>("MaxitBox", kBox, &R::Maxit, "Maxit"),
                  Label("CGTolLabel", "Convergence tolerance:", kLabel2, 134),
                  RealBox<R>("CGTolBox", kBox2, &R::CGTol, "CGTol")}});
-  rows.push_back(BlockRow("NsimHelpButton", "Number of Realizations", "HelpNsim.txt", kit::Block::Nsim));
-  rows.push_back(BlockRow("GenSeedHelpButton", "Generator Seed", "HelpGenSeed.txt", kit::Block::GenSeed));
+  rows.push_back(BlockRow({"NsimHelpButton", "Number of Realizations", "HelpNsim.txt"}, kit::Block::Nsim));
+  rows.push_back(BlockRow({"GenSeedHelpButton", "Generator Seed", "HelpGenSeed.txt"}, kit::Block::GenSeed));
   append(kit::ModulusRows<R>());
-  rows.push_back(BlockRow("ScaleHelpButton", "Correlation Lengths", "HelpScale.txt", kit::Block::Scale));
-  rows.push_back(BlockRow("VarFncHelpButton", "Spatial Covariance Function", "HelpVarFnc.txt", kit::Block::VarFnc));
-  rows.push_back(BlockRow(nullptr, nullptr, nullptr, kit::Block::Spacer));
+  rows.push_back(BlockRow({"ScaleHelpButton", "Correlation Lengths", "HelpScale.txt"}, kit::Block::Scale));
+  rows.push_back(BlockRow({"VarFncHelpButton", "Spatial Covariance Function", "HelpVarFnc.txt"}, kit::Block::VarFnc));
+  rows.push_back(BlockRow({}, kit::Block::Spacer));
   return rows;
 }
 

@@ -69,7 +69,6 @@ class TForm1 : public kit::Form {
 
   SinkParams params;
 
-  int32_t NsimValue() const override { return params.Sim.Nsim; }
   bool CheckBeforeRun() override;
 
   // Places the footing group below the covariance row, with the footing

@@ -30,10 +30,7 @@ std::unique_ptr<demo::Model> WallOf(TForm1Base& base, demo::EngineInput& in) {
   for (int k = 0; k < n; ++k) wall.samples.emplace_back(p.SampleX[k], p.SampleY[k]);
   wall.dumpReact = p.DumpReact;
   wall.dumpSamp = p.DumpSamp;
-  wall.pltMesh = p.PltMesh;
-  wall.pltMeshRealization = p.PltMeshRealization;
-  wall.showMesh = p.ShowMesh;
-  wall.plotWidth = p.PlotWidth;
+  wall.mesh = demo::MeshPlotOf(p);
   return std::make_unique<stwall2d::WallModel>(std::move(wall));
 }
 

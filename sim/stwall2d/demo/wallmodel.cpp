@@ -73,9 +73,7 @@ std::vector<demo::SampleFile> WallModel::sampleFiles() const {
   return {cap, {".sam", setup_.dumpSamp && sampling(), {"friction angle (degrees)", "unit weight", "cohesion"}}};
 }
 
-std::vector<demo::PictureFile> WallModel::pictures() const {
-  return {{".dis", "displaced mesh plot", setup_.pltMesh, setup_.pltMeshRealization}};
-}
+std::vector<demo::PictureFile> WallModel::pictures() const { return {demo::DisplacedMeshFile(setup_.mesh)}; }
 
 WallModel::Average WallModel::averageOver(const demo::SoilValues& soil, const std::vector<std::size_t>& cells) const {
   Average a;
@@ -133,11 +131,8 @@ std::string WallModel::picture(int, const demo::Realisation& r) {
   };
   const std::string caption = strformat(
       "Displaced mesh of realization %d: schematic Rankine wedge, not a finite-element solution", r.number);
-  demo::MeshPicture pic(g, setup_.plotWidth, in_->jobTitle, caption);
-  const demo::Background& bg = in_->background;
-  const demo::Shading shading{bg.on ? &r.soil[bg.property] : nullptr, bg.log,
-                              in_->soil.properties[static_cast<std::size_t>(bg.property)].name};
-  pic.drawCells(node, shading, setup_.showMesh);
+  demo::MeshPicture pic(g, setup_.mesh.plotWidth, in_->jobTitle, caption);
+  pic.drawCells(node, demo::BackgroundShading(*in_, r), setup_.mesh.showMesh);
   auto top = pic.toPage(node(0, 0)), foot = pic.toPage(node(0, depth_));
   pic.page().box(top.first - 0.12, foot.second, top.first, top.second, true, 0.2, true);
   return pic.finish();

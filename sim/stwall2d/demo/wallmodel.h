@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "demo/engine.h"
+#include "demo/meshplot.h"
 
 namespace korvel::stwall2d {
 
@@ -19,10 +20,7 @@ struct WallSetup {
   int wallDepth = 16;                        // elements down the left face
   std::vector<std::pair<int, int>> samples;  // 1-based (x, y) element indices, y = 1 on top
   bool dumpReact = true, dumpSamp = false;
-  bool pltMesh = false;
-  int pltMeshRealization = 1;
-  bool showMesh = true;
-  double plotWidth = 4.0;  // inches
+  demo::MeshPlotOptions mesh;
 };
 
 struct RankineEstimate {

@@ -244,16 +244,8 @@ bool TForm1::ReadLines(DataReader& r) {
                     "Input file ends before 'output wall reaction samples' flag. Using defaults for remainder of "
                     "data.",
                     p.DumpReact, nullptr) ||
-      !ReadIntPairLine(r,
-                       {"Input file ended before number of elements. Using defaults for remainder of data.",
-                        "Number of elements not specified in input file. Using defaults.",
-                        "Error reading number of elements from input file. Please check input file."},
-                       p.Nxe, p.Nye, nullptr, nullptr) ||
-      !ReadRealPairLine(r,
-                        {"Input file ended before element dimensions. Using defaults for remainder of data.",
-                         "Element size not specified in input file. Using defaults.",
-                         "Error reading element size from input file. Please check input file."},
-                        p.XDimen, p.YDimen, nullptr, nullptr))
+      !ReadIntPairLine(r, kElementCountMessages, p.Nxe, p.Nye, nullptr, nullptr) ||
+      !ReadRealPairLine(r, kElementSizeMessages, p.XDimen, p.YDimen, nullptr, nullptr))
     return false;
 
   if (!r.next("Input file ends before wall depth. Using defaults for remainder of data.")) return false;

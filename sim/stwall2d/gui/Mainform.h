@@ -60,7 +60,6 @@ class TForm1 : public kit::Form {
 
   WallParams params;
 
-  int32_t NsimValue() const override { return params.Sim.Nsim; }
   bool CheckBeforeRun() override;
 
   // The sample locations box, read when left.
