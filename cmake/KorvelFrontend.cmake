@@ -79,11 +79,7 @@ function(korvel_write_registry)
 endfunction()
 
 # A program linking korvel_qt loads the extras module (sim/qt/extras.h) at
-# run time: its run path names the module's folder, in the build tree and
-# relative to the program once installed.
+# run time: it is built with the program.
 function(korvel_uses_extras target)
-  file(RELATIVE_PATH to_extras ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${KORVEL_EXTRAS_INSTALL_DIR})
-  set_property(TARGET ${target} APPEND PROPERTY BUILD_RPATH ${KORVEL_EXTRAS_BUILD_DIR})
-  set_property(TARGET ${target} APPEND PROPERTY INSTALL_RPATH "$ORIGIN/${to_extras}")
   add_dependencies(${target} korvel_qt_extras)
 endfunction()

@@ -132,18 +132,18 @@ starts_offscreen() {
 check "gstwall2d starts offscreen" starts_offscreen
 
 # The extras module (printing, the results window) lies where the installed
-# programs' run path leads, its libraries resolve, and the package depends on
+# programs look for it, its libraries resolve, and the package depends on
 # them.
 extras_module_found() {
-  local module runpath id
+  local module rel id
   module=$(find "$dest/usr" -name libkorvel-qt-extras.so) && [ -n "$module" ] || { echo "no extras module"; return 1; }
   ! ldd "$module" | grep 'not found' || return 1
   nm -D --defined-only "$module" | grep -qw korvel_qt_extras || { echo "the module exports no entry"; return 1; }
   dpkg-deb -f "$deb" Depends | grep -q 'libqt6charts6' || { echo "Depends lacks Qt Charts"; return 1; }
+  # The programs name the module's folder relative to their own.
+  rel=$(realpath --relative-to="$dest/usr/bin" "$(dirname "$module")")
   for id in $programs; do
-    runpath=$(readelf -d "$dest/usr/bin/$id" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
-    [ "$(realpath -m "${runpath/\$ORIGIN/$dest/usr/bin}")" = "$(dirname "$module")" ] ||
-      { echo "$id: run path '$runpath' does not lead to $module"; return 1; }
+    strings -a "$dest/usr/bin/$id" | grep -qx "$rel" || { echo "$id does not look for the module in $rel"; return 1; }
   done
 }
 check "extras module beside the programs" extras_module_found

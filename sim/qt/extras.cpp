@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <QMessageBox>
+#include <filesystem>
 
 #include "qt/textconv.h"
 
@@ -17,10 +18,29 @@ struct Loaded {
   std::string error;
 };
 
-// dlopen is called from this program's own code, so the search follows the
-// program's run path.
+namespace fs = std::filesystem;
+
+// The module beside the program: in the build tree's module folder for a
+// program of the build tree, else where the installation puts it relative
+// to the program's folder. An installed program never looks in the build
+// tree. (The path is given whole: a search by name would follow the run path
+// of whoever calls dlopen, which a sanitizer's interceptor changes.)
+std::string ModulePath() {
+  std::error_code error;
+  const fs::path program = fs::weakly_canonical(fs::read_symlink("/proc/self/exe", error), error);
+  if (error || !program.is_absolute()) return {};
+  const fs::path buildRoot = fs::weakly_canonical(KORVEL_BUILD_ROOT, error);
+  const fs::path relative = program.lexically_relative(buildRoot);
+  const bool inBuildTree = !relative.empty() && *relative.begin() != "..";
+  const fs::path folder = inBuildTree ? fs::path(KORVEL_EXTRAS_BUILD_DIR)
+                                      : program.parent_path() / KORVEL_EXTRAS_FROM_BINDIR;
+  return (folder / kExtrasModule).lexically_normal().string();
+}
+
 Loaded Load() {
-  void* module = dlopen(kExtrasModule, RTLD_NOW | RTLD_LOCAL);
+  const std::string path = ModulePath();
+  if (path.empty()) return {nullptr, "the program's own path is unknown"};
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module) return {nullptr, dlerror()};
   using Entry = const ExtrasApi* (*)();
   auto entry = reinterpret_cast<Entry>(dlsym(module, kExtrasEntry));

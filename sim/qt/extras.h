@@ -4,8 +4,8 @@
 // (the printer and the results window) live in a module of their own,
 // loaded when one of them is first used: a front-end starts without mapping
 // and relocating those libraries, which saves start-up time and memory.
-// The module is found on the program's run path (the build tree's module
-// folder, or <libdir>/korvel beside an installed program).
+// The module is looked for in the build tree's module folder by a program of
+// the build tree, else in <libdir>/korvel relative to the program.
 #pragma once
 
 #include <memory>
