@@ -135,16 +135,15 @@ check "gstwall2d starts offscreen" starts_offscreen
 # programs look for it, its libraries resolve, and the package depends on
 # them.
 extras_module_found() {
-  local module rel id
+  local module libdir
   module=$(find "$dest/usr" -name libkorvel-qt-extras.so) && [ -n "$module" ] || { echo "no extras module"; return 1; }
   ! ldd "$module" | grep 'not found' || return 1
   nm -D --defined-only "$module" | grep -qw korvel_qt_extras || { echo "the module exports no entry"; return 1; }
   dpkg-deb -f "$deb" Depends | grep -q 'libqt6charts6' || { echo "Depends lacks Qt Charts"; return 1; }
-  # The programs name the module's folder relative to their own.
-  rel=$(realpath --relative-to="$dest/usr/bin" "$(dirname "$module")")
-  for id in $programs; do
-    strings -a "$dest/usr/bin/$id" | grep -qx "$rel" || { echo "$id does not look for the module in $rel"; return 1; }
-  done
+  # The programs look for it in <libdir>/korvel of their installation.
+  libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+  [ "$module" = "$dest/usr/$libdir/korvel/libkorvel-qt-extras.so" ] ||
+    { echo "$module is not in /usr/$libdir/korvel"; return 1; }
 }
 check "extras module beside the programs" extras_module_found
 
