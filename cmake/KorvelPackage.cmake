@@ -20,9 +20,11 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries (Qt 6 with its platform plugins) from the programs' links;
-# gv is the default PostScript viewer of the settings file.
+# gv is the default PostScript viewer of the settings file; Liberation Sans
+# is the forms' first choice for the face they were laid out in (see
+# sim/qt/fonts.cpp), and a TrueType face opens and draws fastest at start-up.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gv")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gv, fonts-liberation")
 # The synopsis is the summary above; this is the long description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Eleven desktop programs for stochastic geotechnical analyses by random finite

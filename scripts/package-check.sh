@@ -76,6 +76,7 @@ setting() { awk -v k="$1" '$1 == k { v = $2 } END { print v }' "$dest/etc/korvel
 control_declares() {
   dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' &&
     dpkg-deb -f "$deb" Recommends | grep -qw gv &&
+    dpkg-deb -f "$deb" Recommends | grep -qw fonts-liberation &&
     dpkg-deb -f "$deb" Description | grep -q 'DEMO stand-ins' &&
     grep -qx /etc/korvel.inf "$scratch/control/conffiles"
 }

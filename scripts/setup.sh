@@ -16,6 +16,7 @@ PACKAGES=(
   xvfb xauth              # screenshots under a virtual display
   dpkg-dev file desktop-file-utils man-db libxml2-utils # the Debian package and its check
   fonts-dejavu-core
+  fonts-liberation        # Liberation Sans, the forms' face (sim/qt/fonts.cpp)
 )
 
 missing=()

@@ -8,8 +8,11 @@
 //
 //   bench_startup [runs]     (default 15 runs of each program, at least 7)
 //
-// The programs (startup_<id> for each front-end, startup_bare) lie
-// next to this one. They run in turn on Qt's offscreen platform, with a scratch
+// The programs (startup_<id> for each front-end, startup_plainform,
+// startup_bare) lie next to this one. startup_plainform builds, with Qt
+// alone, the widgets a front-end's window showed at its warm-up start (the
+// front-end writes their list then): how much of a front-end's time any Qt
+// widget program showing that window would take. They run in turn on Qt's offscreen platform, with a scratch
 // XDG_CONFIG_HOME holding a complete korvel.inf, so that no message box
 // waits at start-up. Each writes the moment it became idle (CLOCK_MONOTONIC)
 // to a pipe and quits; the peak memory is ru_maxrss from wait4. The CPU time
@@ -95,7 +98,8 @@ std::vector<std::string> ProgramEnvironment(const fs::path& configDir) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     std::string entry = *e;
-    for (const char* name : {"QT_QPA_PLATFORM=", "XDG_CONFIG_HOME=", "XDG_RUNTIME_DIR=", "KORVEL_STARTUP_FD="})
+    for (const char* name :
+         {"QT_QPA_PLATFORM=", "XDG_CONFIG_HOME=", "XDG_RUNTIME_DIR=", "KORVEL_STARTUP_FD=", "KORVEL_STARTUP_WIDGETS="})
       if (entry.rfind(name, 0) == 0) entry.clear();
     if (!entry.empty()) env.push_back(entry);
   }
@@ -114,6 +118,7 @@ struct Sample {
 
 struct Program {
   std::string title;
+  bool frontEnd;
   fs::path path;
   std::vector<std::string> args;
   std::vector<Sample> samples;
@@ -216,8 +221,13 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
   if (runs < 7) Die("usage: bench_startup [runs, at least 7]");
   const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
-  // The front-ends, then the yardstick.
-  std::vector<Program> programs;
+  ScratchConfig config;
+  const std::vector<std::string> env = ProgramEnvironment(config.dir());
+  const fs::path log = config.dir() / "program.log";
+  auto widgetList = [&](const std::string& id) { return config.dir() / (id + ".widgets"); };
+
+  // The front-ends, the same widgets by Qt alone, then the yardstick.
+  std::vector<Program> programs, plainForms;
   for (const korvel::kit::FrontEnd* f : korvel::kit::FrontEnds()) {
     // A program with fixed locations reads its help under the install
     // prefix at start-up, and says so in a message box when it is missing.
@@ -228,20 +238,25 @@ int main(int argc, char** argv) {
         continue;
       }
     }
-    programs.push_back({f->info.id, here / (std::string("startup_") + f->info.id), {}, {}});
+    programs.push_back({f->info.id, true, here / (std::string("startup_") + f->info.id), {}, {}});
+    plainForms.push_back({std::string("Qt alone, ") + f->info.id, false, here / "startup_plainform",
+                          {widgetList(f->info.id).string()}, {}});
   }
-  programs.push_back({"bare QMainWindow", here / "startup_bare", {}, {}});
+  const std::size_t frontEnds = programs.size();
+  programs.insert(programs.end(), plainForms.begin(), plainForms.end());
+  programs.push_back({"bare QMainWindow", false, here / "startup_bare", {}, {}});
   const std::size_t n = programs.size();
   const Program& bare = programs.back();
   for (const Program& p : programs)
     if (access(p.path.c_str(), X_OK) != 0) Die(p.path.string() + " is missing; build it first");
 
-  ScratchConfig config;
-  const std::vector<std::string> env = ProgramEnvironment(config.dir());
-  const fs::path log = config.dir() / "program.log";
-
-  // One unmeasured start each warms the file cache and the font cache.
-  for (const Program& p : programs) RunOnce(p, env, log);
+  // One unmeasured start each warms the file cache and the font cache; the
+  // front-ends' write their widget lists on it.
+  for (const Program& p : programs) {
+    std::vector<std::string> warmUp = env;
+    if (p.frontEnd) warmUp.push_back("KORVEL_STARTUP_WIDGETS=" + widgetList(p.title).string());
+    RunOnce(p, warmUp, log);
+  }
   // Take turns, and turns at going first, so that none is favoured by what
   // the machine does meanwhile.
   for (int i = 0; i < runs; ++i)
@@ -251,18 +266,21 @@ int main(int argc, char** argv) {
     }
 
   std::printf("Start-up to the main window shown and idle, Qt offscreen platform, median of %d runs each\n", runs);
-  std::printf("  %-18s %10s %10s %10s %16s\n", "program", "time (ms)", "min (ms)", "CPU (ms)", "peak RSS (MiB)");
+  std::printf("  %-22s %10s %10s %10s %16s\n", "program", "time (ms)", "min (ms)", "CPU (ms)", "peak RSS (MiB)");
   for (const Program& p : programs) {
     const std::vector<double> t = Column(p, &Sample::milliseconds);
-    std::printf("  %-18s %10.1f %10.1f %10.1f %16.1f\n", p.title.c_str(), Median(t), *std::min_element(t.begin(), t.end()),
-                Median(Column(p, &Sample::cpuMilliseconds)), Median(Column(p, &Sample::peakMiB)));
+    std::printf("  %-22s %10.1f %10.1f %10.1f %16.1f\n", p.title.c_str(), Median(t),
+                *std::min_element(t.begin(), t.end()), Median(Column(p, &Sample::cpuMilliseconds)),
+                Median(Column(p, &Sample::peakMiB)));
   }
-  for (std::size_t k = 0; k + 1 < n; ++k) {
+  for (std::size_t k = 0; k < frontEnds; ++k) {
     const Program& p = programs[k];
+    const Program& plain = programs[frontEnds + k];
     std::printf("%s / %s, per round:\n", p.title.c_str(), bare.title.c_str());
     PrintRatio("time ratio", Ratios(p, bare, &Sample::milliseconds), kTimeTarget);
     PrintRatio("memory ratio", Ratios(p, bare, &Sample::peakMiB), kMemoryTarget);
     PrintRatio("(CPU time ratio)", Ratios(p, bare, &Sample::cpuMilliseconds), 0);
+    PrintRatio("(same widgets, Qt alone)", Ratios(plain, bare, &Sample::milliseconds), 0);
   }
   return 0;
 }

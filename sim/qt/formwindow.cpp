@@ -370,11 +370,19 @@ bool FormWindow::pressButtonFor(const QKeyEvent& key) {
   return false;
 }
 
+// The usual face colour is the desktop's window colour, as on the classic
+// desktop: such a window keeps the application's palette. A palette of its
+// own would be copied into every control below it, and the style, which
+// keys its drawn frames by palette, would draw each control's frame anew.
 void FormWindow::applyColor() {
   if (appliedColor_ == form_.color()) return;
   appliedColor_ = form_.color();
   const QColor color = QColor::fromRgb(form_.color());
   for (QWidget* w : {window_.get(), canvas_}) {
+    if (form_.color() == forms::kFormFace) {
+      if (w->testAttribute(Qt::WA_SetPalette)) w->setPalette(QPalette());
+      continue;
+    }
     QPalette palette = w->palette();
     palette.setColor(QPalette::Window, color);
     w->setPalette(palette);

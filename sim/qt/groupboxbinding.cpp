@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 
+#include "qt/groupboxstyle.h"
 #include "qt/textconv.h"
 
 namespace korvel::qt {
@@ -13,9 +14,7 @@ GroupBoxBinding::GroupBoxBinding(forms::GroupBox& group, QWidget* parent, SyncGu
   // The caption sits in the frame line, as on the classic group boxes (and
   // the radio groups), so that the rows inside keep the places the form
   // gives them below the box's top.
-  box_->setStyleSheet(
-      "QGroupBox { margin-top: 7px; padding-top: 0px; border: 1px solid palette(mid); border-radius: 2px; }"
-      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }");
+  box_->setStyle(ClassicGroupBoxStyle());
   setWidget(box_);
 }
 

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "qt/groupboxstyle.h"
 #include "qt/textconv.h"
 
 namespace korvel::qt {
@@ -20,9 +21,7 @@ RadioGroupBinding::RadioGroupBinding(forms::RadioGroup& group, QWidget* parent, 
       buttons_(new QButtonGroup(box_)) {
   // The caption sits in the frame line, as on the classic radio groups,
   // so that a two-item group fits in one form row.
-  box_->setStyleSheet(
-      "QGroupBox { margin-top: 7px; padding-top: 0px; border: 1px solid palette(mid); border-radius: 2px; }"
-      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }");
+  box_->setStyle(ClassicGroupBoxStyle());
   grid_->setContentsMargins(6, 4, 6, 0);
   grid_->setSpacing(0);
   setWidget(box_);

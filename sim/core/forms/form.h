@@ -58,6 +58,10 @@ class FormObserver {
   virtual void windowChanged(Form& form) = 0;
 };
 
+// The colour of a form that sets none: the face of buttons and dialogs,
+// shown in the desktop's own shade of it.
+inline constexpr unsigned kFormFace = 0xF0F0F0;
+
 class Form {
  public:
   explicit Form(std::string name) : name_(std::move(name)) {}
@@ -122,7 +126,7 @@ class Form {
  private:
   std::string name_, caption_;
   int width_ = 400, height_ = 300;
-  unsigned color_ = 0xF0F0F0;
+  unsigned color_ = kFormFace;
   bool showing_ = false, scrolling_ = false;
   std::vector<std::unique_ptr<Control>> controls_;
   // Controls by name: handlers and readers look them up all the time.
