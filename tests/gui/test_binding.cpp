@@ -223,6 +223,31 @@ class BindingTest : public QObject {
     QCOMPARE(window->scrollBox()->widget()->minimumHeight(), 360);
   }
 
+  // Group boxes and radio groups set their caption in the frame line, whose
+  // top is 7 pixels down, and their rows start one pixel inside the frame;
+  // the controls inside keep the application's style.
+  void groupCaptionsSitInTheFrameLine() {
+    for (const char* name : {"Group1", "TanPhiGroup"}) {
+      auto* box = Find<QGroupBox>(*window, name);
+      QCOMPARE(box->contentsRect(), box->rect().adjusted(1, 8, -1, -1));
+      QVERIFY(box->styleSheet().isEmpty());
+    }
+    QCOMPARE(window->widget("InnerBox")->style(), QApplication::style());
+  }
+
+  // A form of the usual colour shares the application's palette; another
+  // colour is the window's own until the form takes the usual one again.
+  void formColourSharesTheApplicationPalette() {
+    QWidget* canvas = window->scrollBox()->widget();
+    QVERIFY(!canvas->testAttribute(Qt::WA_SetPalette));
+    toy->form.setColor(0xFFFF00);
+    QCOMPARE(canvas->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(window->window()->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x00));
+    toy->form.setColor(forms::kFormFace);
+    QVERIFY(!canvas->testAttribute(Qt::WA_SetPalette));
+    QCOMPARE(canvas->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+  }
+
   void programChangesShowAtOnceWithoutEvents() {
     auto& f = toy->form;
     f.get<forms::Edit>("NxeBox").setText("16");
