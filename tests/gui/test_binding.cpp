@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -221,6 +222,21 @@ class BindingTest : public QObject {
     QCOMPARE(main->centralWidget(), window->scrollBox());
     // The scrolling area reaches to the lowest control (the group box).
     QCOMPARE(window->scrollBox()->widget()->minimumHeight(), 360);
+  }
+
+  // Whatever band the form gives it, a left-aligned label is as wide as the
+  // band or its caption, whichever is wider, and keeps the band's height
+  // when a line fits in it.
+  void labelsAreAsWideAsTheirBandOrCaption() {
+    auto& label = toy->form.get<forms::Label>("NxeLabel");
+    auto* shown = Find<QLabel>(*window, "NxeLabel");
+    const QSize caption = shown->sizeHint();
+    for (int band = caption.width() - 5; band <= caption.width() + 40; ++band) {
+      label.setGeometry(56, 10, band, caption.height() + 3);
+      QCOMPARE(shown->size(), QSize(std::max(band, caption.width()), caption.height() + 3));
+    }
+    label.setGeometry(56, 10, caption.width() + 40, caption.height() - 2);
+    QCOMPARE(shown->height(), caption.height());
   }
 
   // Group boxes and radio groups set their caption in the frame line, whose
