@@ -24,23 +24,13 @@ namespace korvel::qt {
 
 namespace {
 
-// A control may wait for its widget when that widget stands alone (it is no
-// container, so no other widget needs it, and sits in none) and nobody can
-// see it yet: it is hidden, or it lies below the first screenful of a
-// scrolling form.
-bool MayWait(const forms::Control& control, int foldBottom) {
-  using forms::Kind;
-  if (!control.parentName().empty()) return false;
-  if (control.visible() && control.top() <= foldBottom) return false;
-  switch (control.kind()) {
-    case Kind::Edit:
-    case Kind::CheckBox:
-    case Kind::ComboBox:
-    case Kind::Label:
-    case Kind::Button: break;
-    default: return false;
-  }
-  return true;
+// A control nobody can see yet need not have its widget: it is hidden, or
+// it lies below the first screenful of a scrolling form. A container waits
+// with its members; a member of a built container waits while it is hidden.
+// (Containers and members are built together: a member's widget lives in
+// its container's.)
+bool MayWaitAlone(const forms::Control& control, int foldBottom) {
+  return !control.visible() || control.top() > foldBottom;
 }
 
 // Room kept for the window's frame and title bar when a window grows to
@@ -84,8 +74,9 @@ FormWindow::FormWindow(forms::Form& form) : form_(form) {
     foldBottom = form_.height() - main->menuBar()->sizeHint().height();
     if (auto* tools = main->findChild<QToolBar*>("ToolBar1")) foldBottom -= tools->sizeHint().height();
   }
+  std::map<const forms::Control*, bool> waits;
   for (const auto& control : form_.controls()) {
-    if (MayWait(*control, foldBottom)) {
+    if (mayWait(*control, foldBottom, waits)) {
       waiting_.insert(control.get());
     } else {
       bind(*control);
@@ -150,12 +141,43 @@ ControlBinding& FormWindow::bind(forms::Control& control) {
   return binding;
 }
 
+// Whether control waits and so may have its widget made later (decided
+// once, at the start, with the containers before their members).
+bool FormWindow::mayWait(const forms::Control& control, int foldBottom,
+                         std::map<const forms::Control*, bool>& decided) const {
+  if (auto it = decided.find(&control); it != decided.end()) return it->second;
+  decided[&control] = false;  // a container that names itself, directly or not, is built
+  bool waits = false;
+  if (control.parentName().empty()) {
+    waits = MayWaitAlone(control, foldBottom);
+  } else if (const forms::Control* container = form_.find(control.parentName())) {
+    waits = mayWait(*container, foldBottom, decided) || !control.visible();
+  }
+  decided[&control] = waits;
+  return waits;
+}
+
+forms::Control* FormWindow::waitingContainerOf(const forms::Control& control) const {
+  if (control.parentName().empty()) return nullptr;
+  forms::Control* container = form_.find(control.parentName());
+  return container && waiting_.count(container) ? container : nullptr;
+}
+
+// Makes a waiting control's widget, its container's first, and with a
+// container the widgets of the members it shows.
 ControlBinding& FormWindow::bindWaiting(forms::Control& control) {
   SyncGuard::Scope scope(guard_);
+  if (forms::Control* container = waitingContainerOf(control)) bindWaiting(*container);
   waiting_.erase(&control);
   ControlBinding& binding = bind(control);
+  placeInContainer(binding);
   binding.apply();
   restoreOrder(control, binding.widget());
+  if (binding.container()) {
+    for (const auto& member : form_.controls())
+      if (waiting_.count(member.get()) && member->visible() && member->parentName() == control.name())
+        bindWaiting(*member);
+  }
   return binding;
 }
 
@@ -199,7 +221,8 @@ void FormWindow::controlChanged(forms::Control& control) {
   if (it != byControl_.end()) {
     it->second->apply();
   } else if (waiting_.count(&control)) {
-    if (!control.visible()) return;  // the widget shows the whole state once made
+    // The widget shows the whole state once made, with its container's.
+    if (!control.visible() || waitingContainerOf(control)) return;
     bindWaiting(control);
   } else {  // added after the window was built
     ControlBinding& binding = bind(control);
@@ -224,7 +247,7 @@ void FormWindow::updateExtent() {
     bottom = std::max(bottom, w->geometry().bottom() + 1);
   }
   for (const forms::Control* c : waiting_) {  // shown but not built yet: their model geometry
-    if (!c->visible()) continue;
+    if (!c->visible() || !c->parentName().empty()) continue;
     right = std::max(right, c->left() + c->width());
     bottom = std::max(bottom, c->top() + c->height());
   }
@@ -255,10 +278,13 @@ void FormWindow::buildShownWaiting() {
     qApp->removeEventFilter(this);
     watchingInput_ = false;
   }
+  // Members come with their containers.
   std::vector<forms::Control*> shown;
   for (const auto& control : form_.controls())
-    if (waiting_.count(control.get()) && control->visible()) shown.push_back(control.get());
-  for (forms::Control* control : shown) bindWaiting(*control);
+    if (waiting_.count(control.get()) && control->visible() && !waitingContainerOf(*control))
+      shown.push_back(control.get());
+  for (forms::Control* control : shown)
+    if (waiting_.count(control)) bindWaiting(*control);
   if (!shown.empty()) updateExtent();
   if (tabOrderPending_) applyTabOrder();
 }

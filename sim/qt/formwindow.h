@@ -78,6 +78,9 @@ class FormWindow : public QObject, public forms::FormObserver {
   void buildPlainWindow();
   ControlBinding& bind(forms::Control& control);
   ControlBinding& bindWaiting(forms::Control& control);
+  bool mayWait(const forms::Control& control, int foldBottom, std::map<const forms::Control*, bool>& decided) const;
+  // The control's container when that waits too, else null.
+  forms::Control* waitingContainerOf(const forms::Control& control) const;
   void watchForFirstInput();
   void buildShownWaiting();
   void restoreOrder(const forms::Control& control, QWidget* widget);
@@ -100,7 +103,7 @@ class FormWindow : public QObject, public forms::FormObserver {
   ActionBinder* actions_ = nullptr;
   std::vector<std::unique_ptr<ControlBinding>> bindings_;
   std::map<const forms::Control*, ControlBinding*> byControl_;
-  std::set<const forms::Control*> waiting_;  // hidden or below the fold, widget not made yet
+  std::set<const forms::Control*> waiting_;  // hidden or below the fold (or in such a container), widget not made yet
   bool watchingInput_ = false;
   int foldBottom_ = std::numeric_limits<int>::max();  // controls below wait for the first input
   QSize appliedSize_;

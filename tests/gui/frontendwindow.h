@@ -69,8 +69,15 @@ class FrontEndWindow {
   }
   QWidget* window() { return app->mainWindow().window(); }
   QAction* action(const char* name) { return window()->findChild<QAction*>(name); }
+  // A control's widget, made now if the window has not needed it yet (a
+  // hidden or unscrolled control, or one in such a group); a radio item's
+  // ("<group>_<n>") with its group's.
   template <class W = QWidget>
   W* widget(const char* name) {
+    qt::FormWindow& shown = app->mainWindow();
+    if (QWidget* w = shown.widget(name)) return qobject_cast<W*>(w);
+    const std::string item = name;
+    if (const auto cut = item.rfind('_'); cut != std::string::npos) shown.widget(item.substr(0, cut));
     return window()->findChild<W*>(name);
   }
   QLineEdit* box(const char* name) { return widget<QLineEdit>(name); }

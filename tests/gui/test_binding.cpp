@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -542,6 +543,91 @@ class BindingTest : public QObject {
     QVERIFY(!neverLabel->isVisible());
     never.setCaption("now");
     QCOMPARE(neverLabel->text(), QString("now"));
+  }
+
+  // A hidden container and its members get their widgets when it is shown,
+  // the members inside it; a hidden member of a shown container gets its
+  // own when it is shown, in its place in the container; asking for a
+  // waiting member's widget makes its container's too.
+  void containersShownLateBringTheirMembers() {
+    forms::Form form("LateGroups");
+    form.setSize(400, 300);
+    auto addGroup = [&](const char* name, QRect at, bool visible) -> forms::GroupBox& {
+      auto& group = form.add<forms::GroupBox>(name);
+      group.setGeometry(at.x(), at.y(), at.width(), at.height());
+      group.setVisible(visible);
+      return group;
+    };
+    auto addMember = [&](const char* name, const char* group, QRect at, bool visible) -> forms::Edit& {
+      auto& edit = form.add<forms::Edit>(name);
+      edit.setParentName(group);
+      edit.setGeometry(at.x(), at.y(), at.width(), at.height());
+      edit.setVisible(visible);
+      return edit;
+    };
+    auto& late = addGroup("LateGroup", {10, 10, 200, 100}, false);
+    auto& inner = addMember("InnerBox", "LateGroup", {10, 20, 50, 21}, true);
+    auto& hiddenInner = addMember("HiddenInnerBox", "LateGroup", {10, 50, 50, 21}, false);
+    addGroup("ShownGroup", {220, 10, 150, 100}, true);
+    auto& lateMember = addMember("LateMember", "ShownGroup", {10, 30, 100, 21}, false);
+    addGroup("OtherGroup", {10, 150, 200, 100}, false);
+    addMember("AskedBox", "OtherGroup", {5, 25, 50, 21}, true);
+    FormWindow plain(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(plain.window()));
+    auto made = [&](const char* name) { return plain.window()->findChild<QWidget*>(name); };
+    for (const char* name : {"LateGroup", "InnerBox", "HiddenInnerBox", "LateMember", "OtherGroup", "AskedBox"})
+      QVERIFY2(!made(name), name);
+    QVERIFY(made("ShownGroup"));
+
+    inner.setText("typed while hidden");
+    late.setVisible(true);
+    QVERIFY(made("LateGroup") && made("InnerBox"));
+    QCOMPARE(made("InnerBox")->parentWidget(), made("LateGroup"));
+    QCOMPARE(made("InnerBox")->geometry(), QRect(10, 20, 50, 21));
+    QVERIFY(made("InnerBox")->isVisible());
+    QCOMPARE(Find<QLineEdit>(plain, "InnerBox")->text(), QString("typed while hidden"));
+    QVERIFY(!made("HiddenInnerBox"));
+    hiddenInner.setVisible(true);
+    QCOMPARE(made("HiddenInnerBox")->parentWidget(), made("LateGroup"));
+    QVERIFY(made("HiddenInnerBox")->isVisible());
+
+    lateMember.setVisible(true);
+    QCOMPARE(made("LateMember")->parentWidget(), made("ShownGroup"));
+    QCOMPARE(made("LateMember")->geometry(), QRect(10, 30, 100, 21));
+
+    QWidget* asked = plain.widget("AskedBox");
+    QVERIFY(asked && made("OtherGroup"));
+    QCOMPARE(asked->parentWidget(), made("OtherGroup"));
+    QVERIFY(!made("OtherGroup")->isVisible());
+  }
+
+  // A container below the first screenful of a scrolling form comes with
+  // its members at the first scroll; the scrolling area reached it before.
+  void containersBelowTheFoldComeAtTheFirstScroll() {
+    forms::Form form("Tall");
+    form.setScrolling(true);
+    form.setSize(300, 200);
+    form.add<forms::Edit>("TopBox").setGeometry(10, 10, 60, 21);
+    auto& group = form.add<forms::GroupBox>("LowGroup");
+    group.setGeometry(10, 500, 200, 80);
+    auto& member = form.add<forms::Edit>("LowBox");
+    member.setParentName("LowGroup");
+    member.setGeometry(10, 30, 50, 21);
+    FormWindow tall(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(tall.window()));
+    QVERIFY(!tall.window()->findChild<QWidget*>("LowGroup"));
+    QVERIFY(!tall.window()->findChild<QWidget*>("LowBox"));
+    QCOMPARE(tall.scrollBox()->widget()->minimumHeight(), 580);
+
+    tall.scrollBox()->verticalScrollBar()->setValue(100);
+    auto* low = tall.window()->findChild<QWidget*>("LowGroup");
+    auto* box = tall.window()->findChild<QWidget*>("LowBox");
+    QVERIFY(low && box);
+    QCOMPARE(box->parentWidget(), low);
+    QCOMPARE(box->geometry(), QRect(10, 30, 50, 21));
+    QVERIFY(box->isVisible());
   }
 
   void fileFiltersTranslate() {

@@ -52,9 +52,10 @@ class Gstcol2dWindow : public QObject, public korvel::testing::FrontEndWindow {
     QVERIFY(ws->dialogs.take().empty());
 
     trigger("ViewPillHist");
-    QWidget* hist = app->windowOf(*form().histWindow())->window();
+    korvel::qt::FormWindow* histWindow = app->windowOf(*form().histWindow());
+    QWidget* hist = histWindow->window();
     QVERIFY(hist->isVisible());
-    auto* group = hist->findChild<QWidget*>("ShowPillGroup");
+    QWidget* group = histWindow->widget("ShowPillGroup");
     QVERIFY(group);
     QVERIFY(!group->isVisible());
     QTest::mouseClick(hist->findChild<QWidget*>("PlotHistButton"), Qt::LeftButton);

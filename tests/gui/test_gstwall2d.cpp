@@ -86,7 +86,7 @@ class Gstwall2dWindow : public QObject, public korvel::testing::FrontEndWindow {
     auto* scroll = app->mainWindow().scrollBox();
     const auto& lastBox = wall().get<korvel::forms::Edit>("CorBox66");
     QVERIFY(scroll->widget()->minimumHeight() >= lastBox.top() + lastBox.height());
-    QVERIFY(!widget("CorBox56"));
+    QVERIFY(!window()->findChild<QWidget*>("CorBox56"));  // not made yet
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     auto* corBox = box("CorBox56");
     QVERIFY(corBox);
