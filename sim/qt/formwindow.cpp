@@ -33,6 +33,11 @@ bool MayWaitAlone(const forms::Control& control, int foldBottom) {
   return !control.visible() || control.top() > foldBottom;
 }
 
+// Group boxes and panels hold other controls' widgets.
+bool HoldsMembers(const forms::Control& control) {
+  return control.kind() == forms::Kind::GroupBox || control.kind() == forms::Kind::Panel;
+}
+
 // Room kept for the window's frame and title bar when a window grows to
 // its text: it must fit on the screen whole.
 constexpr int kFrameAllowance = 48;
@@ -147,19 +152,21 @@ bool FormWindow::mayWait(const forms::Control& control, int foldBottom,
                          std::map<const forms::Control*, bool>& decided) const {
   if (auto it = decided.find(&control); it != decided.end()) return it->second;
   decided[&control] = false;  // a container that names itself, directly or not, is built
-  bool waits = false;
-  if (control.parentName().empty()) {
-    waits = MayWaitAlone(control, foldBottom);
-  } else if (const forms::Control* container = form_.find(control.parentName())) {
-    waits = mayWait(*container, foldBottom, decided) || !control.visible();
-  }
+  const forms::Control* container = containerOf(control);
+  const bool waits = container ? mayWait(*container, foldBottom, decided) || !control.visible()
+                               : MayWaitAlone(control, foldBottom);
   decided[&control] = waits;
   return waits;
 }
 
-forms::Control* FormWindow::waitingContainerOf(const forms::Control& control) const {
+forms::Control* FormWindow::containerOf(const forms::Control& control) const {
   if (control.parentName().empty()) return nullptr;
-  forms::Control* container = form_.find(control.parentName());
+  forms::Control* parent = form_.find(control.parentName());
+  return parent && HoldsMembers(*parent) ? parent : nullptr;
+}
+
+forms::Control* FormWindow::waitingContainerOf(const forms::Control& control) const {
+  forms::Control* container = containerOf(control);
   return container && waiting_.count(container) ? container : nullptr;
 }
 
@@ -247,7 +254,7 @@ void FormWindow::updateExtent() {
     bottom = std::max(bottom, w->geometry().bottom() + 1);
   }
   for (const forms::Control* c : waiting_) {  // shown but not built yet: their model geometry
-    if (!c->visible() || !c->parentName().empty()) continue;
+    if (!c->visible() || containerOf(*c)) continue;
     right = std::max(right, c->left() + c->width());
     bottom = std::max(bottom, c->top() + c->height());
   }

@@ -79,6 +79,8 @@ class FormWindow : public QObject, public forms::FormObserver {
   ControlBinding& bind(forms::Control& control);
   ControlBinding& bindWaiting(forms::Control& control);
   bool mayWait(const forms::Control& control, int foldBottom, std::map<const forms::Control*, bool>& decided) const;
+  // The group box or panel the control sits in, or null.
+  forms::Control* containerOf(const forms::Control& control) const;
   // The control's container when that waits too, else null.
   forms::Control* waitingContainerOf(const forms::Control& control) const;
   void watchForFirstInput();

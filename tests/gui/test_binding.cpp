@@ -630,6 +630,28 @@ class BindingTest : public QObject {
     QVERIFY(box->isVisible());
   }
 
+  // A parent name that names no group box or panel leaves the control on
+  // the form itself: it counts for the scroll extent while it waits.
+  void onlyContainersHoldWaitingMembers() {
+    forms::Form form("Tall");
+    form.setScrolling(true);
+    form.setSize(300, 200);
+    form.add<forms::Edit>("TopBox").setGeometry(10, 10, 60, 21);
+    form.add<forms::Edit>("LowBox").setGeometry(10, 500, 60, 21);
+    auto& lower = form.add<forms::Edit>("LowerBox");
+    lower.setParentName("LowBox");
+    lower.setGeometry(10, 700, 60, 21);
+    FormWindow tall(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(tall.window()));
+    QVERIFY(!tall.window()->findChild<QWidget*>("LowerBox"));
+    QCOMPARE(tall.scrollBox()->widget()->minimumHeight(), 721);
+    QWidget* box = tall.widget("LowerBox");
+    QVERIFY(box);
+    QCOMPARE(box->parentWidget(), tall.scrollBox()->widget());
+    QCOMPARE(box->geometry(), QRect(10, 700, 60, 21));
+  }
+
   void fileFiltersTranslate() {
     struct Case {
       const char* filter;
