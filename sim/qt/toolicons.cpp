@@ -2,10 +2,14 @@
 // Copyright (C) 2026 The KORVEL developers
 #include "qt/toolicons.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
+#include <functional>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "qt/fonts.h"
 #include "qt/textconv.h"
@@ -179,8 +183,9 @@ const IconRule* RuleFor(const std::string& name) {
   return nullptr;
 }
 
-QPixmap Draw(const forms::Action& action) {
-  const IconRule* rule = RuleFor(action.name());
+// The icon of the action with this name and caption.
+QPixmap Draw(const std::string& name, const std::string& caption) {
+  const IconRule* rule = RuleFor(name);
   if (!rule) return LinedPage();
   switch (rule->look) {
     case Look::Page: return Page();
@@ -191,7 +196,7 @@ QPixmap Draw(const forms::Action& action) {
     case Look::Play: return Play();
     case Look::Info: return Info();
     case Look::Help: return LetterPage('?', kBlueInk);
-    case Look::View: return LetterPage(AcceleratorLetter(action.caption()), kGreenInk);
+    case Look::View: return LetterPage(AcceleratorLetter(caption), kGreenInk);
   }
   return LinedPage();
 }
@@ -228,6 +233,45 @@ QPixmap DrawApplicationIcon(int size) {
   return pixmap;
 }
 
+// An icon drawn the first time something asks for its picture. Most
+// actions' icons show only when their menu opens, and the window icon only
+// where the window system shows one, so a window's start does not wait
+// for them.
+class DrawnOnDemand final : public QIconEngine {
+ public:
+  explicit DrawnOnDemand(std::function<QIcon()> draw) : draw_(std::move(draw)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    return icon().pixmap(size, scale, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return icon().availableSizes(mode, state);
+  }
+  bool isNull() override { return false; }
+  QString key() const override { return QStringLiteral("KorvelDrawn"); }
+  QIconEngine* clone() const override { return new DrawnOnDemand(*this); }
+
+ private:
+  const QIcon& icon() {
+    if (!drawn_) drawn_ = draw_();
+    return *drawn_;
+  }
+
+  std::function<QIcon()> draw_;
+  std::optional<QIcon> drawn_;
+};
+
+QIcon OnDemand(std::function<QIcon()> draw) { return QIcon(new DrawnOnDemand(std::move(draw))); }
+
 }  // namespace
 
 const char* ThemeIconName(const forms::Action& action) {
@@ -243,7 +287,9 @@ const char* ThemeIconName(const forms::Action& action) {
   return nullptr;
 }
 
-QIcon DrawnIcon(const forms::Action& action) { return QIcon(Draw(action)); }
+QIcon DrawnIcon(const forms::Action& action) {
+  return OnDemand([name = action.name(), caption = action.caption()] { return QIcon(Draw(name, caption)); });
+}
 
 QIcon ToolIcon(const forms::Action& action) {
   const QIcon drawn = DrawnIcon(action);
@@ -252,9 +298,11 @@ QIcon ToolIcon(const forms::Action& action) {
 }
 
 QIcon ApplicationIcon() {
-  QIcon icon;
-  for (int size : {16, 32, 48}) icon.addPixmap(DrawApplicationIcon(size));
-  return icon;
+  return OnDemand([] {
+    QIcon icon;
+    for (int size : {16, 32, 48}) icon.addPixmap(DrawApplicationIcon(size));
+    return icon;
+  });
 }
 
 }  // namespace korvel::qt

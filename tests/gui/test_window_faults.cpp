@@ -305,12 +305,22 @@ class WindowFaults : public QObject {
     const QString fromTheme = action("FileNew")->icon().name();
     const bool drawnOpen = action("FileOpen")->icon().name().isEmpty() && !action("FileOpen")->icon().isNull();
     const bool drawnResult = action("MenuViewSummary")->icon().name().isEmpty();
+    // Drawn icons are drawn when first shown, in every mode a button uses.
+    const QIcon open = action("FileOpen")->icon();
+    const QImage openNormal = open.pixmap(16, 16).toImage();
+    const QImage openDisabled = open.pixmap(QSize(16, 16), QIcon::Disabled).toImage();
+    const QImage window = mainWindow()->windowIcon().pixmap(32, 32).toImage();
     QIcon::setThemeName(oldTheme);
     QIcon::setThemeSearchPaths(oldPaths);
     QCOMPARE(fromTheme, QString("document-new"));
     QVERIFY(drawnOpen);
     QVERIFY(drawnResult);
     QVERIFY(!mainWindow()->windowIcon().isNull());
+    QCOMPARE(openNormal.size(), QSize(16, 16));
+    QCOMPARE(openDisabled.size(), QSize(16, 16));
+    QVERIFY(openNormal != openDisabled);
+    QCOMPARE(window.size(), QSize(32, 32));
+    QVERIFY(window.pixelColor(16, 8).alpha() > 0);  // the icon's background is drawn
   }
 
   void functionKeysRunAndShowTheDocumentation() {
