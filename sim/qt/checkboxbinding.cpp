@@ -3,9 +3,12 @@
 #include "qt/checkboxbinding.h"
 
 #include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
 #include "qt/textconv.h"
+#include "qt/textfit.h"
 
 namespace korvel::qt {
 
@@ -28,6 +31,14 @@ void CheckBoxBinding::applyState() {
 // (its height stays, so it keeps its row).
 QSize CheckBoxBinding::fittedSize() const {
   const QSize designed = ControlBinding::fittedSize();
+  // The style's width of the box and its gap to the caption: what the box
+  // takes beside a caption of no width.
+  QStyleOptionButton option;
+  option.initFrom(box_);
+  option.text = box_->text();
+  const QFontMetrics fm = box_->fontMetrics();
+  const int beside = box_->style()->sizeFromContents(QStyle::CT_CheckBox, &option, QSize(0, fm.height()), box_).width();
+  if (SurelyFitsWidth(fm, option.text, designed.width() - beside)) return designed;
   return {std::max(designed.width(), box_->sizeHint().width()), designed.height()};
 }
 

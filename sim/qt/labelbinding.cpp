@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "qt/textconv.h"
+#include "qt/textfit.h"
 
 namespace korvel::qt {
 
@@ -20,30 +21,16 @@ void LabelBinding::applyState() {
   text_->setAlignment(Qt::AlignTop | (label_.centered() ? Qt::AlignHCenter : Qt::AlignLeft));
 }
 
-namespace {
-
-// Whether a one-line caption of plain letters surely fits size: the sum of
-// its characters' advances, with an average character to spare for any
-// kerning that widens, and a line with two pixels to spare. Laying a
-// caption out to measure it costs as much as drawing it, and nearly every
-// caption fits the band the form gives it.
-bool SurelyFits(const QFontMetrics& fm, const QString& text, QSize size) {
-  if (fm.height() + 2 > size.height()) return false;
-  int width = fm.averageCharWidth();
-  for (const QChar c : text) {
-    if (c.unicode() < 0x20 || c.unicode() >= 0x300) return false;  // tabs, breaks, marks, other scripts
-    width += fm.horizontalAdvance(c);
-  }
-  return width <= size.width();
-}
-
-}  // namespace
-
 // A left-aligned label sizes itself to its text, so it grows to hold the
-// caption in this font; a centred one keeps the band it is centred in.
+// caption in this font; a centred one keeps the band it is centred in. A
+// caption that surely fits, on a line with two pixels to spare, needs no
+// measuring.
 QSize LabelBinding::fittedSize() const {
   const QSize designed = ControlBinding::fittedSize();
-  if (label_.centered() || SurelyFits(text_->fontMetrics(), text_->text(), designed)) return designed;
+  const QFontMetrics fm = text_->fontMetrics();
+  if (label_.centered() ||
+      (fm.height() + 2 <= designed.height() && SurelyFitsWidth(fm, text_->text(), designed.width())))
+    return designed;
   return designed.expandedTo(text_->sizeHint());
 }
 

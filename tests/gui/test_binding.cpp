@@ -238,6 +238,18 @@ class BindingTest : public QObject {
     }
     label.setGeometry(56, 10, caption.width() + 40, caption.height() - 2);
     QCOMPARE(shown->height(), caption.height());
+
+    // A check box likewise, at the height the form gives it.
+    auto& check = toy->form.get<forms::CheckBox>("PltFldCheckBox");
+    auto* box = Find<QCheckBox>(*window, "PltFldCheckBox");
+    for (const char* text : {"Plot first random field?", "Mw", "A rather longer caption than any band"}) {
+      check.setCaption(text);
+      const int needed = box->sizeHint().width();
+      for (int band = needed - 5; band <= needed + 40; ++band) {
+        check.setGeometry(20, 40, band, 17);
+        QCOMPARE(box->size(), QSize(std::max(band, needed), 17));
+      }
+    }
   }
 
   // Group boxes and radio groups set their caption in the frame line, whose
