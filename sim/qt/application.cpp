@@ -14,6 +14,7 @@
 #include "qt/extras.h"
 #include "qt/fonts.h"
 #include "qt/formwindow.h"
+#include "qt/framecachestyle.h"
 #include "qt/qtdialogs.h"
 #include "qt/qtprinter.h"
 #include "qt/qtprocessrunner.h"
@@ -129,6 +130,7 @@ void SetUpApplication(QApplication& app, const ProgramInfo& program) {
   SetApplicationTitle(program);
   InstallFontSubstitutes();
   app.setFont(FormFont());
+  QApplication::setStyle(new FrameCacheStyle);
 }
 
 int RunFrontEnd(int argc, char** argv, const ProgramInfo& program, const Headless::Factory& make) {

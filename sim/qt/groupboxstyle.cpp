@@ -8,6 +8,8 @@
 #include <QRegion>
 #include <QStyleOptionGroupBox>
 
+#include "qt/framecachestyle.h"
+
 namespace korvel::qt {
 
 namespace {
@@ -21,7 +23,7 @@ constexpr qreal kCornerRadius = 2;
 
 // A new instance of the application's style underneath, so that this one
 // never owns the application's.
-GroupBoxStyle::GroupBoxStyle() : QProxyStyle(QApplication::style()->name()) {}
+GroupBoxStyle::GroupBoxStyle() : QProxyStyle(ApplicationStyleName()) {}
 
 QRect GroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                                     const QWidget* widget) const {
