@@ -76,6 +76,11 @@ QFont FormFont() {
   QFont font(InstalledFamily("MS Sans Serif"), kFormPoints);
   font.setStyleHint(QFont::SansSerif);
   font.setHintingPreference(QFont::PreferFullHinting);
+  // The captions are Latin text, which needs no shaping: each glyph is set
+  // by its advance, as on the classic desktop the forms were designed on,
+  // and laying out a caption costs a fraction of what the shaper takes.
+  // Scripts that need shaping are still shaped.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 
