@@ -300,6 +300,13 @@ TEST_F(LeveeFile, ReaderMessagesAndWhatTheLinesLeave) {
          EXPECT_FALSE(d.Enabled("AltSpacingCheckBox"));
          EXPECT_EQ(d.Item("SpacingCodeGroup"), 0);
        }},
+      {"least spacing code",
+       kGolden.withLine(32, kGolden.valued(32, "-2147483648")),
+       {},
+       [](const LeveeDriver& d) {
+         EXPECT_FALSE(d.Checked("SpacingCheckBox"));
+         EXPECT_EQ(d.Item("SpacingCodeGroup"), 0);
+       }},
       {"linear spacing",
        kGolden.withLine(32, kGolden.valued(32, "2")),
        {},

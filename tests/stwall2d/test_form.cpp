@@ -193,6 +193,7 @@ const CheckCase kCheckCases[] = {
     {"defaults", {}, {}},
     {"no elements in x", {{"NxeBox", "0"}}, {kElements}},
     {"no elements in y", {{"NyeBox", "-1"}}, {kElements, kNearBase}},
+    {"fewest elements in y", {{"NyeBox", "-2147483648"}}, {kElements, kNearBase}},
     {"sampling without locations", {{"SampCheckBox", ""}}, {kNoLocations}},
     {"'0 5 40 5' with Nxe 32", {{"SampCheckBox", ""}, {"SampLocBox", "0 5 40 5"}}, {XZero(0), XExcess(1)}},
     {"y out of range", {{"SampCheckBox", ""}, {"SampLocBox", "5 0 5 33"}}, {YZero(0), YExcess(1)}},

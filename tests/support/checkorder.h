@@ -66,7 +66,9 @@ void ExpectChecksInOrder(Driver& d, const Shown& questions, const std::filesyste
   d.Execute("FileSave");
   d.Expect(questions);
   EXPECT_TRUE(std::filesystem::exists(file));
-  if (options.changeMark) EXPECT_FALSE(d.form->FormChanged);
+  if (options.changeMark) {
+    EXPECT_FALSE(d.form->FormChanged);
+  }
   if (questions.empty()) return;
 
   std::filesystem::remove(file);
@@ -76,7 +78,9 @@ void ExpectChecksInOrder(Driver& d, const Shown& questions, const std::filesyste
   d.Execute("FileSave");
   d.Expect({questions.front()});
   EXPECT_FALSE(std::filesystem::exists(file));
-  if (options.changeMark) EXPECT_TRUE(d.form->FormChanged);
+  if (options.changeMark) {
+    EXPECT_TRUE(d.form->FormChanged);
+  }
 }
 
 }  // namespace korvel::testing

@@ -249,7 +249,7 @@ void TForm1::TolReadExecute() {
 }
 
 void TForm1::ShowSpacingCode() {
-  get<forms::RadioGroup>("SpacingCodeGroup").setItemIndex(std::max(params.SpacingCode - 1, 0));
+  get<forms::RadioGroup>("SpacingCodeGroup").setItemIndex(std::max(params.SpacingCode, 1) - 1);
 }
 
 // Turning spacing on takes the algorithm the group shows, so that the file

@@ -186,7 +186,7 @@ bool TForm1::CheckBeforeRun() {
   if (CheckSamples()) return true;
   if (revise(!positive(p.XDimen) || !positive(p.YDimen), "a non-positive element size")) return true;
   if (p.WallDepth <= 0 ? revise(true, "a nonpositive wall depth")
-                       : revise(p.WallDepth > p.Nye - 5,
+                       : revise(int64_t{p.WallDepth} > int64_t{p.Nye} - 5,
                                 "a wall depth which is within 5 elements of base. This may lead to numerical "
                                 "difficulties"))
     return true;
