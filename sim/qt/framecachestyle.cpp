@@ -58,21 +58,16 @@ FrameCacheStyle::FrameCacheStyle() : QProxyStyle(ApplicationStyleName()) {}
 
 void FrameCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                     const QWidget* widget) const {
-  if (option && painter && MayCopy(*painter, *option)) {
-    switch (element) {
-      case PE_IndicatorCheckBox:
-      case PE_IndicatorRadioButton:
-        drawWhole(element, *option, *painter, widget);
-        return;
-      case PE_PanelLineEdit:
-        if (qstyleoption_cast<const QStyleOptionFrame*>(option) && option->rect.width() > 2 * kEnd) {
-          drawAlong(element, *option, *painter, widget);
-          return;
-        }
-        break;
-      default:
-        break;
+  const bool mark = element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton;
+  const bool panel = element == PE_PanelLineEdit && qstyleoption_cast<const QStyleOptionFrame*>(option) &&
+                     option->rect.width() > 2 * kEnd;
+  if ((mark || panel) && option && painter && MayCopy(*painter, *option)) {
+    if (mark) {
+      drawWhole(element, *option, *painter, widget);
+    } else {
+      drawAlong(element, *option, *painter, widget);
     }
+    return;
   }
   QProxyStyle::drawPrimitive(element, option, painter, widget);
 }

@@ -4,9 +4,9 @@
 // form's controls share: the panels of edit boxes and the marks of check
 // boxes and radio buttons. A mark is drawn once for its size, state and
 // palette and copied from then on; an edit box's panel is the same along
-// its length, so its two ends and one column of its middle are drawn once
-// for its height, and the column is repeated along any width. A window of
-// many alike controls so paints quickly, in the underlying style's look.
+// its length, so its two ends and a strip of its middle are drawn once for
+// its height, and the strip is copied along any width. A window of many
+// alike controls so paints quickly, in the underlying style's look.
 #pragma once
 
 #include <QProxyStyle>

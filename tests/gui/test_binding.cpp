@@ -157,6 +157,13 @@ bool Ended(const QString& pid) {
   return close < 0 || text.mid(close + 2, 1) == "Z";
 }
 
+// A scrolling form one short screenful high, with a box at its top.
+void StartTall(forms::Form& form) {
+  form.setScrolling(true);
+  form.setSize(300, 200);
+  form.add<forms::Edit>("TopBox").setGeometry(10, 10, 60, 21);
+}
+
 }  // namespace
 
 class BindingTest : public QObject {
@@ -618,9 +625,7 @@ class BindingTest : public QObject {
   // its members at the first scroll; the scrolling area reached it before.
   void containersBelowTheFoldComeAtTheFirstScroll() {
     forms::Form form("Tall");
-    form.setScrolling(true);
-    form.setSize(300, 200);
-    form.add<forms::Edit>("TopBox").setGeometry(10, 10, 60, 21);
+    StartTall(form);
     auto& group = form.add<forms::GroupBox>("LowGroup");
     group.setGeometry(10, 500, 200, 80);
     auto& member = form.add<forms::Edit>("LowBox");
@@ -646,9 +651,7 @@ class BindingTest : public QObject {
   // the form itself: it counts for the scroll extent while it waits.
   void onlyContainersHoldWaitingMembers() {
     forms::Form form("Tall");
-    form.setScrolling(true);
-    form.setSize(300, 200);
-    form.add<forms::Edit>("TopBox").setGeometry(10, 10, 60, 21);
+    StartTall(form);
     form.add<forms::Edit>("LowBox").setGeometry(10, 500, 60, 21);
     auto& lower = form.add<forms::Edit>("LowerBox");
     lower.setParentName("LowBox");
