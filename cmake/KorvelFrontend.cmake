@@ -18,9 +18,11 @@
 # gui_min); HELP_AT_ROOT puts the help topics into the help root; HELP_DIR
 # names another folder of own topics than help/<engine> (two programs of one
 # engine); LIBS are libraries the form library links (code that two programs
-# of one engine share).
+# of one engine share); OPENS_NO_FILE marks a program that opens no data
+# file (gstbank), whose desktop entry then passes it none.
 function(korvel_frontend id)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "HELP_AT_ROOT" "ENGINE;TITLE;HISTOGRAM;GUI;HELP_DIR;COMMENT" "HELP;LIBS")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "HELP_AT_ROOT;OPENS_NO_FILE" "ENGINE;TITLE;HISTOGRAM;GUI;HELP_DIR;COMMENT"
+                        "HELP;LIBS")
   if(NOT ARG_GUI)
     set(ARG_GUI gui)
   endif()
@@ -35,10 +37,16 @@ function(korvel_frontend id)
     set(KORVEL_FRONTEND_ID ${id})
     configure_file(${PROJECT_SOURCE_DIR}/cmake/frontend_main.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/${id}.cpp @ONLY)
     add_executable(${id} ${CMAKE_CURRENT_BINARY_DIR}/${id}.cpp)
-    target_link_libraries(${id} PRIVATE ${id}_form korvel_qt)
+    # The registry: every program's writer, to name the program of a data
+    # file that is not this one's.
+    target_link_libraries(${id} PRIVATE ${id}_form korvel_registry korvel_qt)
     korvel_uses_extras(${id})
     install(TARGETS ${id} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    korvel_desktop_entry(${id} TITLE ${ARG_TITLE} COMMENT "${ARG_COMMENT}")
+    set(file_arg OPENS_FILE)
+    if(ARG_OPENS_NO_FILE)
+      set(file_arg "")
+    endif()
+    korvel_desktop_entry(${id} TITLE ${ARG_TITLE} COMMENT "${ARG_COMMENT}" ${file_arg})
   endif()
   set(help_args ENGINE ${ARG_ENGINE} TITLE ${ARG_TITLE} DIR ${ARG_HELP_DIR})
   if(ARG_HISTOGRAM)

@@ -17,9 +17,10 @@
 cmake_path(SET KORVEL_PACKAGING_DIR NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../packaging")
 
 # The desktop entry and icon of a front-end: TITLE is its application title,
-# COMMENT says in plain words what it analyses.
+# COMMENT says in plain words what it analyses; OPENS_FILE passes the file
+# chosen in the desktop (%f) to a program that opens its argument.
 function(korvel_desktop_entry id)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "TITLE;COMMENT" "")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "OPENS_FILE" "TITLE;COMMENT" "")
   if(NOT ARG_TITLE OR NOT ARG_COMMENT)
     message(FATAL_ERROR "korvel_frontend(${id}): TITLE and COMMENT (what it analyses, in plain words) are required")
   endif()
@@ -28,6 +29,10 @@ function(korvel_desktop_entry id)
     message(FATAL_ERROR "korvel_frontend(${id}): draw its icon as packaging/icons/${id}.svg")
   endif()
   set(KORVEL_DESKTOP_ID ${id})
+  set(KORVEL_DESKTOP_EXEC ${id})
+  if(ARG_OPENS_FILE)
+    set(KORVEL_DESKTOP_EXEC "${id} %f")
+  endif()
   set(KORVEL_DESKTOP_NAME "${ARG_TITLE}")
   set(KORVEL_DESKTOP_COMMENT "${ARG_COMMENT}")
   set(entry "${PROJECT_BINARY_DIR}/desktop/${id}.desktop")

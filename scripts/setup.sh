@@ -6,7 +6,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   qt6-base-dev            # Qt 6 Widgets, PrintSupport, Test, offscreen platform
   qt6-charts-dev qt6-svg-dev libqt6opengl6-dev # the results window's charts and SVG export
   libgtest-dev googletest # GoogleTest

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -32,7 +33,8 @@ const Help kHelp[] = {
     {"", "usage: korvel COMMAND [ARGS]\n\n"
          "Commands:\n"
          "  programs                         list the front-ends served\n"
-         "  defaults PROGRAM [FILE]          write PROGRAM's default data file\n"
+         "  defaults [--force] PROGRAM [FILE]\n"
+         "                                   write PROGRAM's default data file\n"
          "  check PROGRAM FILE               print the reader's messages and failing checks\n"
          "  normalize PROGRAM IN OUT         read IN and write it again as OUT\n"
          "  set PROGRAM FILE NAME=VALUE...   set fields of FILE as the form would\n"
@@ -43,9 +45,10 @@ const Help kHelp[] = {
          "                                   print the statistics of a histogram quantity\n\n"
          "'korvel COMMAND --help' describes one command.\n"},
     {"programs", "usage: korvel programs\n\nPrints the front-ends korvel serves, one a line.\n"},
-    {"defaults", "usage: korvel defaults PROGRAM [FILE]\n\n"
+    {"defaults", "usage: korvel defaults [--force] PROGRAM [FILE]\n\n"
                  "Writes the data file PROGRAM writes on Save right after start-up, to FILE or\n"
-                 "under its default name in the current folder.\n"},
+                 "under its default name in the current folder. A file that is there already\n"
+                 "is left as it is (exit 1) unless --force replaces it.\n"},
     {"check", "usage: korvel check PROGRAM FILE\n\n"
               "Reads FILE as the Open action does, then asks every check before a run,\n"
               "answering No to each. Prints every message, one a line (a line break inside a\n"
@@ -69,12 +72,16 @@ const Help kHelp[] = {
             "As the Run action: reads FILE, asks the checks (a failing check prints its\n"
             "question and exits 1, unless --force answers No to every question), writes\n"
             "FILE, starts the engine named by the settings file with its output on standard\n"
-            "error, then prints the summary as the summary window would hold it.\n\n"
+            "error (after a line naming the engine by its full path), then prints the\n"
+            "summary as the summary window would hold it.\n\n"
             "The settings file's messages come first; a settings file that gives any, or a\n"
             "FILE whose reading gave a message or left some of its text unread, runs\n"
-            "nothing (exit 1) unless --force. When the engine fails, the line after the\n"
-            "failure message says why. --timeout ends the engine and everything it started\n"
-            "after SECONDS (exit 1); so does an interrupt or a termination of korvel.\n"},
+            "nothing (exit 1) unless --force. An engine missing from the BINDIR folder runs\n"
+            "nothing (exit 1). An engine that ran and failed is reported with the error\n"
+            "reports of its statistics file, or else its last output lines; one that could\n"
+            "not be started with a line saying why. --timeout ends the engine and\n"
+            "everything it started after SECONDS (exit 1); so does an interrupt or a\n"
+            "termination of korvel.\n"},
     {"summary", "usage: korvel summary PROGRAM BASENAME\n\n"
                 "Prints the summary extracted from BASENAME.stt.\n"},
     {"stats", kStatsHelp},
@@ -124,15 +131,30 @@ int Write(Headless& h, const std::string& path) {
   return kOk;
 }
 
-int Defaults(const FrontEnd& fe, const char* file) {
+int Defaults(const FrontEnd& fe, const char* file, bool force) {
   Headless h(fe.make, false);
   std::string path = file ? file : h.form->DataFileName;
+  if (!force && std::filesystem::exists(path)) {
+    std::fprintf(stderr, "korvel: %s exists and is left as it is (--force replaces it)\n", path.c_str());
+    return kFailed;
+  }
   return Write(h, path);
+}
+
+// Reads file as the Open action does, naming a file of another program
+// (one message) in place of reading it.
+void Load(Headless& h, const char* file) {
+  h.env.otherWriter = kit::OtherWriter;
+  h.Load(file);
 }
 
 int Check(const FrontEnd& fe, const char* file) {
   Headless h(fe.make, false);
-  h.Load(file);
+  Load(h, file);
+  if (h.form->OtherProgramsFile) {
+    PrintMessages(h.dialogs.messages, stdout);
+    return kFailed;
+  }
   h.form->ReadAllEdits();
   h.form->CheckBeforeRun();
   PrintMessages(h.dialogs.messages, stdout);
@@ -141,7 +163,8 @@ int Check(const FrontEnd& fe, const char* file) {
 
 // A file that cannot be opened is a failure for every command that goes on
 // to write or run: a mistyped name must not turn into a default analysis.
-bool Opened(const Headless& h) { return h.form->DataFileOpened; }
+// Nor may a file of another program, which was not read.
+bool Opened(const Headless& h) { return h.form->DataFileOpened && !h.form->OtherProgramsFile; }
 
 // Why a file that was opened was not read cleanly: a message of the reader
 // (printed already), or text of the file that the reader did not take.
@@ -154,7 +177,7 @@ std::optional<std::string> NotReadCleanly(Headless& h, const char* file) {
 
 int Normalize(const FrontEnd& fe, const char* in, const char* out) {
   Headless h(fe.make, false);
-  h.Load(in);
+  Load(h, in);
   PrintMessages(h.dialogs.messages, stderr);
   if (!Opened(h)) return kFailed;
   const bool messages = !h.dialogs.messages.empty();
@@ -165,7 +188,7 @@ int Normalize(const FrontEnd& fe, const char* in, const char* out) {
 
 int Set(const FrontEnd& fe, const char* file, const std::vector<std::string>& assignments) {
   Headless h(fe.make, false);
-  h.Load(file);
+  Load(h, file);
   PrintMessages(h.dialogs.messages, stderr);
   if (!Opened(h)) return kFailed;
   // Writing back a file that was not read cleanly would replace what the
@@ -207,7 +230,8 @@ int PrintSummary(const FrontEnd& fe, const std::string& baseName) {
 }
 
 struct RunOptions {
-  bool force = false;      // answer No to every check; run despite settings or reading messages
+  bool force = false;      // run: answer No to every check, run despite settings or reading messages;
+                           // defaults: replace a file that is there
   int timeoutSeconds = 0;  // 0: none
 };
 
@@ -267,7 +291,7 @@ int Run(const FrontEnd& fe, const char* file, const RunOptions& options) {
     h.dialogs.messages.clear();
   }
   h.dialogs.onMessage = [](const std::string& m) { PrintMessage(m, stderr); };
-  h.Load(file);
+  Load(h, file);
   h.dialogs.onMessage = {};
   if (!Opened(h)) return kFailed;
   if (auto why = NotReadCleanly(h, file); why && !options.force) {
@@ -284,9 +308,17 @@ int Run(const FrontEnd& fe, const char* file, const RunOptions& options) {
     PrintMessages(h.dialogs.messages, stdout);
     return kFailed;
   }
+  using Outcome = TForm1Base::RunOutcome;
+  // The report of an engine that ran and failed keeps its lines: it quotes
+  // the engine's own error report or output.
+  std::optional<std::string> report;
+  if (outcome == Outcome::EngineFailed && !h.dialogs.messages.empty()) {
+    report = std::move(h.dialogs.messages.back());
+    h.dialogs.messages.pop_back();
+  }
   PrintMessages(h.dialogs.messages, stderr);
-  if (outcome == TForm1Base::RunOutcome::EngineFailed || outcome == TForm1Base::RunOutcome::Cancelled)
-    PrintMessage(EngineCause(h), stderr);
+  if (report) std::fprintf(stderr, "%s\n", report->c_str());
+  if (outcome == Outcome::EngineNotStarted || outcome == Outcome::Cancelled) PrintMessage(EngineCause(h), stderr);
   signals.EndIfSignalled();
   if (outcome != TForm1Base::RunOutcome::Done) return kFailed;
   return PrintSummary(fe, h.form->BaseName);
@@ -321,7 +353,7 @@ int Main(int argc, char** argv) {
   RunOptions options;
   std::vector<std::string> rest;
   for (std::size_t k = 1; k < args.size(); ++k) {
-    if (command == "run" && args[k] == "--force") {
+    if ((command == "run" || command == "defaults") && args[k] == "--force") {
       options.force = true;
     } else if (command == "run" && (args[k] == "--timeout" || args[k].rfind("--timeout=", 0) == 0)) {
       const bool joined = args[k] != "--timeout";
@@ -343,7 +375,7 @@ int Main(int argc, char** argv) {
   if (n < 1) return Usage(command.c_str());
   const FrontEnd* fe = Program(rest[0].c_str());
   if (!fe) return kUsage;
-  if (command == "defaults" && n <= 2) return Defaults(*fe, n == 2 ? rest[1].c_str() : nullptr);
+  if (command == "defaults" && n <= 2) return Defaults(*fe, n == 2 ? rest[1].c_str() : nullptr, options.force);
   if (command == "check" && n == 2) return Check(*fe, rest[1].c_str());
   if (command == "normalize" && n == 3) return Normalize(*fe, rest[1].c_str(), rest[2].c_str());
   if (command == "set" && n >= 3) return Set(*fe, rest[1].c_str(), {rest.begin() + 2, rest.end()});

@@ -17,13 +17,15 @@
 namespace korvel::cli {
 
 const char* const kStatsHelp =
-    "usage: korvel stats PROGRAM BASENAME KIND [ITEM] [--threshold X --below|--above]\n\n"
+    "usage: korvel stats PROGRAM BASENAME KIND [ITEM] [--threshold X [--below|--above]]\n\n"
     "Prints what the results window shows for one histogram quantity: the sample\n"
     "file and what was skipped in it, n, mean, SD, COV, min, max, skewness, the\n"
     "5/50/95% quantiles, the fitted distribution with its goodness of fit, and with\n"
-    "--threshold the probability of failure below (the default) or above X, its\n"
-    "Wilson 95% interval, the reliability index beta and the fitted figures. One\n"
-    "figure a line, as 'key: value'.\n\n"
+    "--threshold the probability of failure below or above X (by default the side\n"
+    "on which the quantity fails: above for settlements, flows and gradients, below\n"
+    "for capacities and reactions), its Wilson 95% interval, the reliability index\n"
+    "beta and the fitted figures. One figure a line, as 'key: value'. Results of a\n"
+    "demo engine begin with the line 'engine: demo stand-in: ...'.\n\n"
     "KIND is a Histograms action by name (ViewEarthHist), caption (\"Earth Forces\")\n"
     "or number; ITEM a quantity by name (\"Wall Reaction\") or number from 1 (the\n"
     "first by default). When BASENAME.dat exists it is read first, so that the\n"
@@ -74,7 +76,7 @@ void PrintLines(const std::vector<ReportLine>& lines) {
 struct Arguments {
   std::string baseName, kind, item;
   std::optional<double> threshold;
-  FailureSide side = FailureSide::Below;
+  std::optional<FailureSide> side;  // none: the quantity's own
 };
 
 std::optional<Arguments> Parse(const std::vector<std::string>& args) {
@@ -168,7 +170,8 @@ int Stats(const FrontEnd& fe, const std::vector<std::string>& args) {
   PrintLines(SourceLines(*analysis));
   PrintLines(StatisticsLines(*analysis));
   PrintLines(FitLines(*analysis));
-  if (a->threshold) PrintLines(FailureLines(EstimateFailure(*analysis, *a->threshold, a->side)));
+  if (a->threshold)
+    PrintLines(FailureLines(EstimateFailure(*analysis, *a->threshold, a->side.value_or(DefaultFailureSide(*request)))));
   return kOk;
 }
 

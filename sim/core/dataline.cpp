@@ -3,6 +3,7 @@
 #include "core/dataline.h"
 
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 
 namespace korvel {
@@ -41,7 +42,8 @@ std::string BaseNameOf(const std::string& path) {
   const std::size_t slash = path.find_last_of("/\\");
   std::size_t name = slash == std::string::npos ? 0 : slash + 1;
   while (name < path.size() && path[name] == '.') ++name;
-  return path.substr(0, path.find('.', name));
+  const std::size_t dot = path.rfind('.');
+  return dot == std::string::npos || dot < name ? path : path.substr(0, dot);
 }
 
 std::string FormatReal(float value) { return strformat("%.7g", static_cast<double>(value)); }
@@ -72,6 +74,102 @@ void appendf(std::string& out, const char* format, ...) {
   va_list args;
   va_start(args, format);
   vappendf(out, format, args);
+  va_end(args);
+}
+
+namespace {
+
+bool ReadsBackAs(const std::string& text, float value) {
+  return static_cast<float>(std::strtod(text.c_str(), nullptr)) == value;
+}
+
+}  // namespace
+
+std::string ExactReal(const char* conversion, double value) {
+  std::string text = strformat(conversion, value);
+  const float target = static_cast<float>(value);
+  // NaN reads back as nothing: it keeps its text.
+  if (target != target || ReadsBackAs(text, target)) return text;
+  // Nine significant digits hold every single-precision number.
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::string exact = strformat("%.*g", digits, value);
+    if (ReadsBackAs(exact, target)) return exact;
+  }
+  return text;
+}
+
+void writef(std::string& out, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const char* p = format;
+  while (*p) {
+    if (*p != '%') {
+      const char* next = std::strchr(p, '%');
+      const std::size_t n = next ? static_cast<std::size_t>(next - p) : std::strlen(p);
+      out.append(p, n);
+      p += n;
+      continue;
+    }
+    // One conversion: %[flags][width][.precision][length]letter.
+    const char* start = p++;
+    if (*p == '%') {
+      out += '%';
+      ++p;
+      continue;
+    }
+    while (*p && std::strchr("-+ #0", *p)) ++p;
+    while (*p >= '0' && *p <= '9') ++p;
+    if (*p == '.') {
+      ++p;
+      while (*p >= '0' && *p <= '9') ++p;
+    }
+    int longs = 0;
+    while (*p == 'l') {
+      ++longs;
+      ++p;
+    }
+    const char letter = *p;
+    if (letter == '\0') break;
+    ++p;
+    const std::string conversion(start, static_cast<std::size_t>(p - start));
+    switch (letter) {
+      case 'd':
+      case 'i':
+      case 'c':
+        if (longs == 0)
+          out += strformat(conversion.c_str(), va_arg(args, int));
+        else if (longs == 1)
+          out += strformat(conversion.c_str(), va_arg(args, long));
+        else
+          out += strformat(conversion.c_str(), va_arg(args, long long));
+        break;
+      case 'u':
+      case 'x':
+      case 'X':
+        if (longs == 0)
+          out += strformat(conversion.c_str(), va_arg(args, unsigned));
+        else if (longs == 1)
+          out += strformat(conversion.c_str(), va_arg(args, unsigned long));
+        else
+          out += strformat(conversion.c_str(), va_arg(args, unsigned long long));
+        break;
+      case 's':
+        out += strformat(conversion.c_str(), va_arg(args, const char*));
+        break;
+      case 'f':
+      case 'F':
+      case 'e':
+      case 'E':
+      case 'g':
+      case 'G':
+        out += ExactReal(conversion.c_str(), va_arg(args, double));
+        break;
+      default:
+        // Not a conversion the writers use: written as it stands.
+        out += conversion;
+        break;
+    }
+  }
   va_end(args);
 }
 

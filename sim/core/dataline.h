@@ -36,8 +36,9 @@ void ParseFlag(const char* text, uint8_t& flag);
 // line has 49 characters or fewer.
 const char* ValueText(const char* line);
 
-// The data-file path cut before the first dot of its file name; the folder
-// is kept whole, dots and all.
+// The base name of a data file: the path without the last extension of its
+// file name (x.v1.dat gives x.v1), the folder kept whole, dots and all. The
+// front-ends, korvel and the engines all name result files by it.
 std::string BaseNameOf(const std::string& path);
 
 inline char FlagChar(uint8_t flag) { return flag ? 't' : 'f'; }
@@ -49,6 +50,18 @@ std::string FormatInt(int32_t value);
 
 // printf-style append, for the writers' exact format strings.
 void appendf(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// appendf for data-file lines: a real (an f, e or g conversion) is written
+// as its conversion writes it when that text reads back as the same single
+// precision number; otherwise (1e-7 under "%f" is "0.000000", 1.2345678
+// under "%g" is "1.23457") with the fewest significant digits of "%g" that
+// read back exactly, so that the engine and the next reader get the value
+// the form holds.
+void writef(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// The text of one real conversion (such as "%f", "%.2f", "%g") of value, by
+// the rule of writef.
+std::string ExactReal(const char* conversion, double value);
 std::string strformat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace korvel

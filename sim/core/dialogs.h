@@ -32,6 +32,10 @@ class Dialogs {
   virtual bool confirmStale(const std::string& text) = 0;
   // "File has been modified. Save it?" captioned "File Save".
   virtual SaveAnswer askSave() = 0;
+  // Before a save would replace a file that is not the open document:
+  // caption "File Save", warning icon, Yes/No with No the default. True for
+  // Yes (replace it).
+  virtual bool confirmReplace(const std::string& text) = 0;
   // The platform's conversion error for a number box that holds bad text.
   virtual void conversionError(const std::string& message) = 0;
   virtual std::optional<std::string> openFileName(const FileDialogSpec& request) = 0;

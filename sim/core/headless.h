@@ -30,6 +30,8 @@ class CollectingDialogs : public Dialogs {
   // The answer to every question with a caption of its own: No, so that
   // values the question would replace stay as they were set.
   bool yesNoAnswer = false;
+  // The answer to replacing a file that is not the open document: No.
+  bool replaceAnswer = false;
   // Called with each message as it is shown (may be empty).
   std::function<void(const std::string&)> onMessage;
 
@@ -45,6 +47,10 @@ class CollectingDialogs : public Dialogs {
   }
   bool confirmStale(const std::string&) override { return true; }
   SaveAnswer askSave() override { return SaveAnswer::No; }
+  bool confirmReplace(const std::string& text) override {
+    note(text);
+    return replaceAnswer;
+  }
   void conversionError(const std::string& message) override { note(message); }
   std::optional<std::string> openFileName(const FileDialogSpec&) override { return std::nullopt; }
   std::optional<std::string> saveFileName(const FileDialogSpec&, const std::string&, const std::string&) override {

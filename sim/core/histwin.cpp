@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The KORVEL developers
 #include "core/histwin.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -344,25 +346,48 @@ void THistWindow::PlotHistogramExecute() {
     env_.dialogs.showError("Illegal histogram type!");
     return;
   }
+  // A count no histogram can have is said here, plainly, rather than as the
+  // histogram program's failure.
+  if (options_.NumBuckets < 1) {
+    env_.dialogs.showError(strformat(
+        "The number of histogram intervals must be at least 1, not %d. So unable to display Histogram.",
+        options_.NumBuckets));
+    return;
+  }
   std::string options = HistogramOptionText(options_, variant_.absValRow, program_.chiRightAfterAD);
   std::string sampleFile = ctx.BaseName + ctx.extension;
 
   // Without a tools folder neither program can be found: the same failure.
-  constexpr int kNotStarted = -1;
-  int status = ctx.BinDir ? env_.runner.run(HistogramCommand(env_.style, *ctx.BinDir, program_.histProgram,
-                                                             options, sampleFile))
-                          : kNotStarted;
-  if (status != 0) {
-    env_.dialogs.showError(strformat("Could not find %s. So unable to display Histogram.", sampleFile.c_str()));
+  if (!ctx.BinDir || env_.runner.run(HistogramCommand(env_.style, *ctx.BinDir, program_.histProgram, options,
+                                                      sampleFile, ctx.folder)) != 0) {
+    env_.dialogs.showError(HistogramFailureMessage(sampleFile, ctx.BinDir.has_value()));
     return;
   }
-  status = env_.runner.run(DrawfigCommand(env_.style, *ctx.BinDir));
-  if (status != 0) {
+  if (env_.runner.run(DrawfigCommand(env_.style, *ctx.BinDir, ctx.folder)) != 0) {
     env_.dialogs.showError("Unable to find hist.drawfig. So unable to display Histogram.");
     return;
   }
-  // The viewer's status is not used.
-  if (ctx.GhostViewPath) env_.runner.run(ViewerCommand(*ctx.GhostViewPath, "graph1.ps"));
+  // The viewer stays open on its own; only a failed start is reported.
+  if (ctx.GhostViewPath && env_.runner.start(ViewerCommand(*ctx.GhostViewPath, "graph1.ps", ctx.folder)) != 0)
+    env_.dialogs.showError(
+        ViewerNotStartedMessage(*ctx.GhostViewPath, env_.runner.lastCause(), env_.style.settingsFile));
+}
+
+// Why the histogram program gave no plot: it could not be started, the
+// sample file is missing, or it said why itself.
+std::string THistWindow::HistogramFailureMessage(const std::string& sampleFile, bool ran) const {
+  const std::string program = env_.style.exe(program_.histProgram);
+  if (ran && !env_.runner.lastStarted())
+    return "Unable to execute " + program + ". Check that it is in the BINDIR set in " + env_.style.settingsFile +
+           ". So unable to display Histogram.";
+  struct stat st;
+  if (!ran || ::stat(sampleFile.c_str(), &st) != 0)
+    return strformat("Could not find %s. So unable to display Histogram.", sampleFile.c_str());
+  std::string text = program + " could not make the histogram of " + sampleFile;
+  if (const std::string cause = env_.runner.lastCause(); !cause.empty()) text += " (" + cause + ")";
+  text += ".";
+  for (const std::string& line : env_.runner.lastOutput()) text += "\n" + line;
+  return text + "\nSo unable to display Histogram.";
 }
 
 std::optional<ResultsRequest> THistWindow::CurrentResultsRequest() {
@@ -379,7 +404,8 @@ std::optional<ResultsRequest> THistWindow::CurrentResultsRequest() {
   r.absValues = variant_.absValRow && options_.AbsVal;
   const auto& group = quantityGroup();
   int item = group.itemIndex();
-  if (item >= 0 && item < static_cast<int>(group.items().size())) r.quantity = group.items()[item];
+  if (item >= 0 && item < static_cast<int>(group.items().size()))
+    r.quantity = item < static_cast<int>(kind_.quantities.size()) ? kind_.quantities[item] : group.items()[item];
   if (variant_.nodeList) {
     const auto& nodes = get<forms::ComboBox>("NodeBox");
     int node = nodes.itemIndex();
@@ -387,6 +413,8 @@ std::optional<ResultsRequest> THistWindow::CurrentResultsRequest() {
       r.quantity += " at node " + nodes.items()[node];
   }
   if (r.quantity.empty()) r.quantity = kind_.heading;
+  if (r.absValues) r.quantity = "|" + r.quantity + "|";
+  r.demoEngine = WrittenByDemoEngine(ctx.BaseName + ".stt");
   return r;
 }
 

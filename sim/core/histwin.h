@@ -36,6 +36,9 @@ struct HistKindSpec {
   // When set, the kind has no results to show: this message, and the window
   // is not prepared.
   const char* failure = nullptr;
+  // What the results window calls each item's quantity ("Settlement at
+  // node 21"); empty: the items themselves.
+  std::vector<std::string> quantities = {};
 };
 
 // What the main window knows at plot time.
@@ -45,6 +48,9 @@ struct HistPlotContext {
   // The current kind's sample file extension; empty for a kind the program
   // does not know ("Illegal histogram type!").
   std::string extension;
+  // The data file's folder, where the plot is made and opened (empty: the
+  // current folder).
+  std::string folder = {};
 };
 
 class THistWindow : public forms::Form {
@@ -101,6 +107,7 @@ class THistWindow : public forms::Form {
   void enable(std::initializer_list<const char*> names, bool on);
   void readPlotIndex();
   void readFitDistType();
+  std::string HistogramFailureMessage(const std::string& sampleFile, bool ran) const;
 
   const ProgramInfo& program_;
   const HistWindowVariant& variant_;

@@ -136,7 +136,7 @@ bool ReadRealTripleLine(DataReader& r, const LineMessages& m, float& a, float& b
 }
 
 void WriteRealTripleLine(std::string& out, const char* format, float a, float b, float c) {
-  appendf(out, format, static_cast<double>(a), static_cast<double>(b), static_cast<double>(c));
+  writef(out, format, static_cast<double>(a), static_cast<double>(b), static_cast<double>(c));
 }
 
 }  // namespace korvel

@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/commands.h"
 #include "core/dataline.h"
+#include "core/documentfiles.h"
 #include "core/helpwin.h"
 #include "core/histwin.h"
 #include "core/lineshapes.h"
@@ -104,6 +106,7 @@ void TForm1Base::Init(std::vector<ResultAction> resultActions, std::vector<HelpT
       c.BaseName = BaseName;
       c.BinDir = locations.BinDir;
       c.GhostViewPath = locations.GhostViewPath;
+      c.folder = FolderOf(DataFileName);
       const HistKindSpec* hist = HistKindSpecFor(HistKind);
       c.extension = hist ? hist->extension : "";
       return c;
@@ -160,7 +163,10 @@ void TForm1Base::BuildActions() {
   std::string engine = program_.engine;
   std::string runName = "Run" + std::string(1, static_cast<char>(engine[0] - 'a' + 'A')) + engine.substr(1);
   auto& run = addAction(runName, "&Run", "Run " + engine + " on current data file", "F5");
-  run.onExecute = [this] { RunExecute(); };
+  run.onExecute = [this] {
+    const RunOutcome outcome = RunExecute();
+    if (onRunFinished) onRunFinished(outcome);
+  };
   run.setEnabled(false);
   forms::Menu runMenu{"&Run", {runName}};
 
@@ -273,6 +279,7 @@ void TForm1Base::setdefaults() {
   JobTitle = program_.defaultJobTitle;
   BaseName = program_.defaultBaseName;
   DataFileName = BaseName + ".dat";
+  documentFile_.clear();
   ShowDocumentNames();
   EchoData = 1;
   Verbose = program_.verboseDefault ? 1 : 0;
@@ -339,7 +346,7 @@ bool TForm1Base::ConfirmSaveIfModified() {
   if (!FormChanged) return false;
   switch (env_.dialogs.askSave()) {
     case SaveAnswer::Yes:
-      if (CheckBeforeRun()) return true;
+      if (CheckBeforeRun() || !MayReplace()) return true;
       CreateRunFileExecute();
       return false;
     case SaveAnswer::No:
@@ -363,7 +370,11 @@ void TForm1Base::FileOpenExecute() {
   }
   auto path = env_.dialogs.openFileName(DataFileDialog(program_, "Open file"));
   if (!path) return;
-  DataFileName = *path;
+  OpenDataFile(*path);
+}
+
+void TForm1Base::OpenDataFile(const std::string& path) {
+  DataFileName = path;
   ReadDataFile();
   FormChanged = false;
   EnableResultActions();
@@ -371,17 +382,18 @@ void TForm1Base::FileOpenExecute() {
 
 void TForm1Base::FileSaveExecute() {
   if (!ReadAllEdits()) return;
-  if (!CheckBeforeRun()) CreateRunFileExecute();
+  if (!CheckBeforeRun()) WriteDocument();
 }
 
 void TForm1Base::FileSaveAsExecute() {
   auto path = env_.dialogs.saveFileName(DataFileDialog(program_, "Save file"), DataFileName, CurrentFolder());
   if (!path) return;
-  DataFileName = *path;
+  // A name chosen without an extension is given the data files' own.
+  DataFileName = BaseNameOf(*path) == *path ? *path + ".dat" : *path;
   BaseName = BaseNameOf(DataFileName);
   ShowDocumentNames();
   if (!ReadAllEdits()) return;
-  if (!CheckBeforeRun()) CreateRunFileExecute();
+  if (!CheckBeforeRun()) WriteDocument();
 }
 
 void TForm1Base::FilePrintSetupExecute() { env_.dialogs.printerSetup(); }
@@ -390,6 +402,7 @@ void TForm1Base::FileExitExecute() { close(); }
 
 void TForm1Base::ReadDataFile() {
   ReadStopMessage.clear();
+  OtherProgramsFile = nullptr;
   std::FILE* f = std::fopen(DataFileName.c_str(), "r");
   DataFileOpened = f != nullptr;
   if (!f) {
@@ -397,6 +410,16 @@ void TForm1Base::ReadDataFile() {
     ShowError(ReadStopMessage);
     return;
   }
+  // A file of another program is named, not read: its lines would turn
+  // into messages about lines this program does not have.
+  if (env_.otherWriter) OtherProgramsFile = env_.otherWriter(program_, ReadWholeFile(DataFileName));
+  if (OtherProgramsFile) {
+    std::fclose(f);
+    ReadStopMessage = OtherProgramsFileMessage(DataFileName, *OtherProgramsFile, program_);
+    ShowError(ReadStopMessage);
+    return;
+  }
+  documentFile_ = ResolvedPath(DataFileName);
   BaseName = BaseNameOf(DataFileName);
   ShowDocumentNames();
   DataReader r(f, env_.dialogs);
@@ -446,7 +469,24 @@ bool TForm1Base::CreateRunFileExecute() {
     return false;
   }
   FormChanged = false;
+  documentFile_ = ResolvedPath(DataFileName);
   return true;
+}
+
+bool TForm1Base::IsOpenDocument(const std::string& path) {
+  if (!documentFile_.empty() && ResolvedPath(path) == documentFile_) return true;
+  return program_.minimalFrame && DataFileLabels(ReadWholeFile(path)) == DataFileLabels(DataFileText());
+}
+
+bool TForm1Base::MayReplace() {
+  if (!FileExists(DataFileName) || IsOpenDocument(DataFileName)) return true;
+  return env_.dialogs.confirmReplace(DataFileName + " already exists. Replace it?");
+}
+
+bool TForm1Base::WriteDocument() { return MayReplace() && CreateRunFileExecute(); }
+
+bool TForm1Base::Stale(const std::string& resultFile) const {
+  return FormChanged || OlderThan(resultFile, DataFileName);
 }
 
 std::string TForm1Base::RunMessage() const {
@@ -456,11 +496,53 @@ std::string TForm1Base::RunMessage() const {
 
 bool TForm1Base::Run(const Command& command) { return env_.runner.run(command) == 0; }
 
+void TForm1Base::View(const Command& command) {
+  if (env_.runner.start(command) != 0)
+    ShowError(ViewerNotStartedMessage(locations.GhostViewPath.value_or(command.program), env_.runner.lastCause(),
+                                      env_.style.settingsFile));
+}
+
+// The engine did not succeed: why, as far as can be told.
+TForm1Base::RunOutcome TForm1Base::EngineFailure(const ResultFileStamps& before) {
+  if (locations.EnginePath && !env_.runner.lastStarted() && !FileExists(*locations.EnginePath)) {
+    ShowError("Cannot find the engine " + *locations.EnginePath + ". Check the BINDIR set in " +
+              env_.style.settingsFile + ". Nothing was run.");
+    return RunOutcome::EngineMissing;
+  }
+  if (!locations.EnginePath || !env_.runner.lastStarted()) {
+    ShowError(RunMessage());
+    return RunOutcome::EngineNotStarted;
+  }
+  ShowError(EngineErrorMessage(before));
+  return RunOutcome::EngineFailed;
+}
+
+// An engine that ran and failed: the error reports it wrote into this run's
+// statistics file, else the last lines of its output.
+std::string TForm1Base::EngineErrorMessage(const ResultFileStamps& before) const {
+  std::string text = "The run of " + std::string(program_.engine) + " failed";
+  if (const std::string cause = env_.runner.lastCause(); !cause.empty()) text += " (" + cause + ")";
+  auto joined = [](const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) out += "\n" + line;
+    return out;
+  };
+  const std::string stt = BaseName + ".stt";
+  const std::vector<std::string> rewritten = RewrittenFiles(before);
+  if (std::find(rewritten.begin(), rewritten.end(), stt) != rewritten.end()) {
+    const std::vector<std::string> report = ErrorReports(stt);
+    if (!report.empty()) return text + ". " + stt + " reports:" + joined(report);
+  }
+  const std::vector<std::string> output = env_.runner.lastOutput();
+  if (!output.empty()) return text + ". Its last output:" + joined(output);
+  return text + " without saying why.";
+}
+
 TForm1Base::RunOutcome TForm1Base::RunExecute() {
   if (!ReadAllEdits()) return RunOutcome::NotRead;
   if (CheckBeforeRun()) return RunOutcome::Revised;
   // A run on a file that could not be written would not match the form.
-  if (!CreateRunFileExecute()) return RunOutcome::NotWritten;
+  if (!WriteDocument()) return RunOutcome::NotWritten;
   const ResultFileStamps before = StampResultFiles(BaseName, results_);
   const int status =
       locations.EnginePath ? env_.runner.run(EngineCommand(*locations.EnginePath, DataFileName)) : kNotStartedStatus;
@@ -468,10 +550,7 @@ TForm1Base::RunOutcome TForm1Base::RunExecute() {
     RunCancelled(before);
     return RunOutcome::Cancelled;
   }
-  if (status != 0) {
-    ShowError(RunMessage());
-    return RunOutcome::EngineFailed;
-  }
+  if (status != 0) return EngineFailure(before);
   partialFiles_.clear();
   EnableResultActions();
   summary_->Refresh(BaseName + ".stt", JobTitle);
@@ -499,13 +578,15 @@ void TForm1Base::ViewResultExecute(const ResultAction& action) {
     ShowError(MissingResultMessage(action, program_, BaseName));
     return;
   }
-  if (FormChanged && !env_.dialogs.confirmStale(action.staleWarning)) return;
+  if (Stale(BaseName + action.extension) && !env_.dialogs.confirmStale(action.staleWarning)) return;
+  // Pictures are made and opened in the data file's folder.
+  const std::string folder = FolderOf(DataFileName);
   if (action.kind == ResultKind::RandomField) {
-    if (!locations.BinDir || !Run(FieldViewCommand(env_.style, *locations.BinDir, BaseName))) return;
-    if (locations.GhostViewPath) Run(ViewerCommand(*locations.GhostViewPath, "graph1.ps"));
+    if (!locations.BinDir || !Run(FieldViewCommand(env_.style, *locations.BinDir, BaseName, folder))) return;
+    if (locations.GhostViewPath) View(ViewerCommand(*locations.GhostViewPath, "graph1.ps", folder));
     return;
   }
-  if (locations.GhostViewPath) Run(ViewerCommand(*locations.GhostViewPath, BaseName + action.extension));
+  if (locations.GhostViewPath) View(ViewerCommand(*locations.GhostViewPath, BaseName + action.extension, folder));
 }
 
 void TForm1Base::OpenHelp(const char* title, const char* file) {
@@ -517,7 +598,7 @@ const HistKindSpec* TForm1Base::HistKindSpecFor(int) const { return nullptr; }
 
 void TForm1Base::ViewSummaryExecute() {
   if (!ReadAllEdits()) return;
-  summary_->ViewSummary(BaseName + ".stt", JobTitle, FormChanged);
+  summary_->ViewSummary(BaseName + ".stt", JobTitle, Stale(BaseName + ".stt"));
 }
 
 void TForm1Base::FilePrintExecute() {
@@ -528,7 +609,7 @@ void TForm1Base::FilePrintExecute() {
 
 void TForm1Base::ViewHistExecute(const ResultAction& action) {
   if (!ReadAllEdits()) return;
-  if (FormChanged && !env_.dialogs.confirmStale(action.staleWarning)) return;
+  if (Stale(BaseName + action.extension) && !env_.dialogs.confirmStale(action.staleWarning)) return;
   HistKind = action.histKind;
   if (!hist_) return;
   if (hist_->showing()) hist_->close();

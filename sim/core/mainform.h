@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -86,14 +87,24 @@ class TForm1Base : public forms::Form {
   std::string ReadStopMessage;
   // Whether the last ReadDataFile could open its file.
   bool DataFileOpened = false;
+  // The program whose data file the last ReadDataFile found, when it was a
+  // program of another engine (the file was then not read); else nullptr.
+  const ProgramInfo* OtherProgramsFile = nullptr;
+  // Opens path as Open does once its dialog has chosen it (also for a
+  // front-end started with a data file as its argument).
+  void OpenDataFile(const std::string& path);
   // Writes the data file to DataFileName; false (after the message) when it
   // could not be written.
   bool CreateRunFileExecute();
   // The data file's whole text as the writer writes it.
   std::string DataFileText();
-  // The Run action. Its outcome, for callers without a window.
-  enum class RunOutcome { NotRead, Revised, NotWritten, EngineFailed, Cancelled, Done };
+  // The Run action. Its outcome, for callers without a window: the engine
+  // was not where the settings say (nothing ran), could not be started, or
+  // ran and failed.
+  enum class RunOutcome { NotRead, Revised, NotWritten, EngineMissing, EngineNotStarted, EngineFailed, Cancelled, Done };
   RunOutcome RunExecute();
+  // Told the outcome of every Run the run action starts (the status bar).
+  std::function<void(RunOutcome)> onRunFinished;
   void ViewResultExecute(const ResultAction& action);
   void ViewSummaryExecute();
   void ViewHistExecute(const ResultAction& action);
@@ -168,8 +179,25 @@ class TForm1Base : public forms::Form {
   void ReadHead(DataReader& r);
   void WriteHead(std::string& out);
   std::string RunMessage() const;
+  RunOutcome EngineFailure(const ResultFileStamps& before);
+  std::string EngineErrorMessage(const ResultFileStamps& before) const;
   bool Run(const Command& command);
+  // Starts a viewer without waiting; one that cannot be started is reported.
+  void View(const Command& command);
   void RunCancelled(const ResultFileStamps& before);
+  // Whether path is the open document: the file this window last read or
+  // wrote; in the reduced frame, which opens nothing, also any file that
+  // carries its own labels line for line (one it wrote in an earlier
+  // session).
+  bool IsOpenDocument(const std::string& path);
+  // Before DataFileName is written over a file that is not the open
+  // document: asks. True when it may be written.
+  bool MayReplace();
+  // MayReplace, then CreateRunFileExecute; true when written.
+  bool WriteDocument();
+  // Whether a result file is out of date: the form has changed since the
+  // data file was written or read, or the file is older than the data file.
+  bool Stale(const std::string& resultFile) const;
 
   const ProgramInfo& program_;
   Environment& env_;
@@ -179,6 +207,8 @@ class TForm1Base : public forms::Form {
   // stay disabled until a run completes.
   std::set<std::string> partialFiles_;
   bool firstReset_ = true;
+  // The open document's resolved path; "" after New.
+  std::string documentFile_;
   std::string aboutTitle_, docTitle_;  // constant titles HelpTitle points to
   std::vector<ResultAction> results_;
   std::unique_ptr<THelpWindow> help_;

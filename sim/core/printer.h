@@ -13,6 +13,9 @@ namespace korvel {
 struct PrinterMetrics {
   int dpiX = 0, dpiY = 0;
   int pageWidth = 0, pageHeight = 0;  // printable area in pixels
+  // The print font's advance per character as a share of its pixel height:
+  // 0.6 for Courier New.
+  double charAdvance = 0.6;
 };
 
 struct DrawOp {
@@ -37,6 +40,9 @@ struct PrintJob {
   int fontPoints = 10;
   int fontPixelHeight = 0;  // the font's height in printer pixels, as laid out
   std::vector<PrintPage> pages;
+  // Printed on the page turned a quarter from the one chosen (landscape
+  // for portrait), as laid out when a line was too wide for the page.
+  bool turned = false;
 };
 
 class Printer {
@@ -47,6 +53,11 @@ class Printer {
   virtual std::optional<PrinterMetrics> choose() = 0;
   // Prints the pages on the printer chosen last.
   virtual void print(const PrintJob& job) = 0;
+  // The metrics of the page chosen last when turned a quarter; by default
+  // the two directions swapped.
+  virtual PrinterMetrics turnedMetrics(const PrinterMetrics& chosen) {
+    return {chosen.dpiY, chosen.dpiX, chosen.pageHeight, chosen.pageWidth, chosen.charAdvance};
+  }
 };
 
 }  // namespace korvel

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The KORVEL developers
 #include "core/printlayout.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -17,6 +18,9 @@ constexpr int kPrintPoints = 10;
 // later on page 1); of a page's lines, this many are not used for the memo.
 constexpr int kFirstLine = 4;
 constexpr int kReservedLines = 6;
+// The smallest type a line is fitted with before the page is turned.
+constexpr int kSmallestUnturnedPoints = 8;
+constexpr int kTabStop = 8;
 
 // a * b / c rounded to the nearest integer, halves away from zero.
 int MulDiv(int a, int b, int c) {
@@ -47,10 +51,37 @@ const KindTexts& TextsOf(PrintKind kind) {
   return kHelp;
 }
 
+// The type height, in pixels, of the given points at the page's resolution.
+int PointsHigh(const PrinterMetrics& metrics, int points) { return MulDiv(points, metrics.dpiY, 72); }
+
+// Character cells a line takes in a fixed-pitch font: blanks at its end
+// take none, a tab reaches the next tab stop, and a UTF-8 sequence is one
+// character.
+int Columns(const std::string& line) {
+  int columns = 0, inked = 0;
+  for (unsigned char c : line) {
+    if ((c & 0xC0) == 0x80) continue;
+    columns = c == '\t' ? (columns / kTabStop + 1) * kTabStop : columns + 1;
+    if (c != ' ' && c != '\t') inked = columns;
+  }
+  return inked;
+}
+
+// The room from the left margin to the right edge, in pixels.
+int Room(const PrinterMetrics& metrics) { return metrics.pageWidth - MeasurePage(metrics).leftMargin; }
+
+// The tallest type, up to `cap` pixels, in which `columns` characters fill
+// no more than the room.
+int TallestFitting(const PrinterMetrics& metrics, int columns, int cap) {
+  const double perPixel = columns * metrics.charAdvance;
+  if (!(perPixel > 0)) return cap;
+  return std::max(1, std::min(cap, static_cast<int>(Room(metrics) / perPixel)));
+}
+
 class Pager {
  public:
-  Pager(const PrinterMetrics& metrics, PrintKind kind, const PrintTexts& texts)
-      : m_(MeasurePage(metrics)), height_(metrics.pageHeight), right_(metrics.pageWidth), kind_(kind), texts_(texts) {
+  Pager(const PrinterMetrics& metrics, int fontHeight, PrintKind kind, const PrintTexts& texts)
+      : m_(MeasurePage(metrics, fontHeight)), height_(metrics.pageHeight), right_(metrics.pageWidth), kind_(kind), texts_(texts) {
     pages_.emplace_back();
   }
 
@@ -98,8 +129,12 @@ class Pager {
 }  // namespace
 
 PrintMeasures MeasurePage(const PrinterMetrics& metrics) {
+  return MeasurePage(metrics, PointsHigh(metrics, kPrintPoints));
+}
+
+PrintMeasures MeasurePage(const PrinterMetrics& metrics, int fontHeight) {
   PrintMeasures m;
-  m.fontHeight = MulDiv(kPrintPoints, metrics.dpiY, 72);
+  m.fontHeight = fontHeight;
   m.lineHeight = static_cast<int>(m.fontHeight * 1.2);
   // A printer that reports no resolution would make every line 0 high.
   if (m.lineHeight < 1) m.lineHeight = 1;
@@ -113,20 +148,39 @@ std::string PrintHeading(PrintKind kind, const PrintTexts& texts) {
   return strformat(TextsOf(kind).heading, texts.engineCaps.c_str());
 }
 
+PrintFit FitLines(const PrinterMetrics& chosen, const PrinterMetrics& turned, const std::vector<std::string>& lines) {
+  int columns = 0;
+  for (const std::string& line : lines) columns = std::max(columns, Columns(line));
+  const int full = PointsHigh(chosen, kPrintPoints);
+  // A page without a resolution or room measures nothing: leave it be.
+  if (chosen.dpiY <= 0 || Room(chosen) <= 0) return {chosen, full, false};
+  const int onChosen = TallestFitting(chosen, columns, full);
+  if (onChosen >= PointsHigh(chosen, kSmallestUnturnedPoints) || Room(turned) <= Room(chosen))
+    return {chosen, onChosen, false};
+  return {turned, TallestFitting(turned, columns, PointsHigh(turned, kPrintPoints)), true};
+}
+
 std::vector<PrintPage> LayoutPages(const PrinterMetrics& metrics, PrintKind kind, const PrintTexts& texts,
                                    const std::vector<std::string>& lines) {
-  return Pager(metrics, kind, texts).layout(lines);
+  return LayoutPages(metrics, kind, texts, lines, PointsHigh(metrics, kPrintPoints));
+}
+
+std::vector<PrintPage> LayoutPages(const PrinterMetrics& metrics, PrintKind kind, const PrintTexts& texts,
+                                   const std::vector<std::string>& lines, int fontHeight) {
+  return Pager(metrics, fontHeight, kind, texts).layout(lines);
 }
 
 bool PrintMemo(Printer& printer, PrintKind kind, const PrintTexts& texts, const std::vector<std::string>& lines) {
   const std::optional<PrinterMetrics> metrics = printer.choose();
   if (!metrics) return false;
+  const PrintFit fit = FitLines(*metrics, printer.turnedMetrics(*metrics), lines);
   PrintJob job;
   job.title = PrintHeading(kind, texts);
   job.fontName = kPrintFont;
-  job.fontPoints = kPrintPoints;
-  job.fontPixelHeight = MeasurePage(*metrics).fontHeight;
-  job.pages = LayoutPages(*metrics, kind, texts, lines);
+  job.fontPoints = fit.metrics.dpiY > 0 ? std::max(1, MulDiv(fit.fontHeight, 72, fit.metrics.dpiY)) : kPrintPoints;
+  job.fontPixelHeight = fit.fontHeight;
+  job.turned = fit.turned;
+  job.pages = LayoutPages(fit.metrics, kind, texts, lines, fit.fontHeight);
   printer.print(job);
   return true;
 }

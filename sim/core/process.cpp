@@ -168,6 +168,7 @@ ProcessEnd RunProcess(const Command& command, const std::function<void(const std
   StartFailure failure{};
   const bool failed = ReadStartFailure(report[0], failure);
   ::close(report[0]);
+  if (!failed && sink && !command.announce.empty()) sink(command.announce + "\n");
 
   const auto started = Clock::now();
   GroupEnder ender(pid);
@@ -247,6 +248,68 @@ ProcessEnd RunProcess(const Command& command, const std::function<void(const std
     end.code = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
   }
   return end;
+}
+
+ProcessEnd StartDetached(const Command& command) {
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return NotStarted(errno, std::strerror(errno));
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // The middle process only forks the program and ends, so the program
+    // is handed to init and nobody here has to wait for it.
+    ::close(report[0]);
+    ::setsid();
+    const pid_t program = ::fork();
+    if (program == 0) {
+      int devnull = ::open("/dev/null", O_RDWR);
+      ChildStart(command, devnull >= 0 ? devnull : STDOUT_FILENO, report[1]);
+    }
+    ::_exit(program < 0 ? kNotStartedStatus : 0);
+  }
+  const int forkError = errno;
+  ::close(report[1]);
+  if (pid < 0) {
+    ::close(report[0]);
+    return NotStarted(forkError, std::strerror(forkError));
+  }
+  // The report pipe closes when the program has been executed (or its
+  // start failed and was reported).
+  StartFailure failure{};
+  const bool failed = ReadStartFailure(report[0], failure);
+  ::close(report[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (failed) {
+    std::string reason = std::strerror(failure.error);
+    if (failure.step == StartStep::EnterFolder) reason = "cannot enter " + command.workDir + ": " + reason;
+    return NotStarted(failure.error, reason);
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return NotStarted(EAGAIN, std::strerror(EAGAIN));
+  return ProcessEnd{ProcessEnd::How::Exited, 0, 0, {}};
+}
+
+void OutputTail::add(const std::string& output) {
+  text_ += output;
+  // Keep a little more than the lines asked for, so a long run's output
+  // does not pile up here.
+  constexpr std::size_t kKeep = 16384;
+  if (text_.size() > 2 * kKeep) text_.erase(0, text_.size() - kKeep);
+}
+
+std::vector<std::string> OutputTail::lines() const {
+  std::vector<std::string> all;
+  std::size_t at = 0;
+  while (at < text_.size()) {
+    std::size_t end = text_.find('\n', at);
+    if (end == std::string::npos) end = text_.size();
+    std::string line = text_.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find_first_not_of(" \t") != std::string::npos) all.push_back(std::move(line));
+    at = end + 1;
+  }
+  if (all.size() > kLines) all.erase(all.begin(), all.end() - static_cast<std::ptrdiff_t>(kLines));
+  return all;
 }
 
 int RunAndWait(const Command& command, const std::function<void(const std::string&)>& sink,

@@ -3,7 +3,9 @@
 #include "core/resultsreport.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 
 #include "core/dataline.h"
 
@@ -23,7 +25,51 @@ std::string CsvField(const std::string& s) {
   return q + "\"";
 }
 
+// Words of quantity names, in lower case, and the side on which each fails.
+struct SideByWord {
+  const char* word;
+  FailureSide side;
+};
+constexpr SideByWord kSidesByWord[] = {
+    {"settlement", FailureSide::Above}, {"flow", FailureSide::Above},      {"flux", FailureSide::Above},
+    {"gradient", FailureSide::Above},   {"uplift", FailureSide::Above},    {"capacity", FailureSide::Below},
+    {"reaction", FailureSide::Below},   {"factor of safety", FailureSide::Below},
+};
+
+std::optional<FailureSide> SideOfName(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const SideByWord& w : kSidesByWord)
+    if (name.find(w.word) != std::string::npos) return w.side;
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool WrittenByDemoEngine(const std::string& statisticsFile) {
+  std::FILE* f = std::fopen(statisticsFile.c_str(), "r");
+  if (!f) return false;
+  char first[sizeof kDemoEngineMarker] = {};
+  const std::size_t got = std::fread(first, 1, sizeof first - 1, f);
+  std::fclose(f);
+  return got == sizeof first - 1 && std::string(first) == kDemoEngineMarker;
+}
+
+FailureSide DefaultFailureSide(const ResultsRequest& request) {
+  if (auto side = SideOfName(request.quantity)) return *side;
+  return SideOfName(request.heading).value_or(FailureSide::Below);
+}
+
+std::string AxisLabelFormat(double lo, double hi) {
+  const double largest = std::max(std::fabs(lo), std::fabs(hi));
+  if (!std::isfinite(largest) || largest == 0 || (largest >= 1e-3 && largest < 1e5)) return {};
+  const double span = std::fabs(hi - lo);
+  // Digits after the point: one more than ticks a quarter of the span
+  // apart need to differ.
+  int digits = 2;
+  if (span > 0 && std::isfinite(span))
+    digits = std::clamp(static_cast<int>(std::ceil(std::log10(4 * largest / span))) + 1, 1, 6);
+  return strformat("%%.%de", digits);
+}
 
 std::optional<SampleAnalysis> AnalyseSampleFile(const ResultsRequest& request, std::string& error) {
   auto column = ReadSampleColumnFile(request.sampleFile, request.column, error);
@@ -78,14 +124,17 @@ std::string FormatFigure(double v) {
 }
 
 std::vector<ReportLine> SourceLines(const SampleAnalysis& a) {
-  std::vector<ReportLine> lines = {
+  std::vector<ReportLine> lines;
+  if (a.request.demoEngine)
+    lines.push_back({"engine", "Engine", "demo stand-in: closed-form estimates that are not finite-element results"});
+  lines.insert(lines.end(), {
       {"file", "Sample file", a.request.sampleFile},
       {"column", "Column", std::to_string(a.request.column)},
       {"quantity", "Quantity", a.request.quantity},
       {"records", "Records", Count(a.column.records)},
       {"skipped_nonfinite", "Skipped (NaN or infinite)", Count(a.column.nonFinite)},
       {"skipped_unreadable", "Skipped (not a number)", Count(a.column.unreadable)},
-  };
+  });
   if (a.request.options.LogScale)
     lines.push_back({"left_out_log", "Left out of the log scale (not positive)", Count(a.leftOutForLog)});
   return lines;

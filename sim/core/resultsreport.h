@@ -28,7 +28,25 @@ struct ResultsRequest {
   std::string heading;     // the histogram window's heading
   HistogramOptions options;
   bool absValues = false;  // the options' AbsVal, where the program has that row
+  bool demoEngine = false;  // the results come from a demo stand-in (WrittenByDemoEngine)
 };
+
+// A demo engine begins its statistics file with a line that begins so.
+inline constexpr char kDemoEngineMarker[] = "KORVEL demo engine";
+// Whether the statistics file (BaseName + ".stt") was written by a demo
+// engine; false when it cannot be read.
+bool WrittenByDemoEngine(const std::string& statisticsFile);
+
+// The side of the threshold on which the quantity fails, where the results
+// start: above for settlements, flows, fluxes, gradients and uplift; below
+// for capacities, reactions, factors of safety and anything else. The
+// quantity's name decides, else the kind's heading.
+FailureSide DefaultFailureSide(const ResultsRequest& request);
+
+// The printf format of an axis's tick labels from lo to hi: scientific
+// notation ("%.2e", with as many digits as tell the ticks apart) when the
+// values are very small or very large, else empty (the axis's own).
+std::string AxisLabelFormat(double lo, double hi);
 
 // The most intervals the window draws: a count typed far larger would only
 // ask for memory and show empty bars.
@@ -68,7 +86,8 @@ struct ReportLine {
 // A number as the window and `korvel stats` print it; "undefined" for NaN.
 std::string FormatFigure(double v);
 
-// What was read: file, column, records and entries skipped.
+// What was read: the engine when it is a demo stand-in, file, column,
+// records and entries skipped.
 std::vector<ReportLine> SourceLines(const SampleAnalysis& a);
 // n, mean, SD, COV, min, max, skewness, the 5/50/95% quantiles.
 std::vector<ReportLine> StatisticsLines(const SampleAnalysis& a);

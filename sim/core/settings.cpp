@@ -124,12 +124,12 @@ Locations ReadSettings(const PathStyle& style, const ProgramInfo& program, Dialo
   std::fclose(f);
 
   if (loc.BinDir) {
+    // The folder named is the one used: an engine missing there is reported
+    // at Run rather than replaced by the installed one, which may be another
+    // version.
     loc.EnginePath = style.join(*loc.BinDir, style.exe(program.engine));
-    if (!FileExists(*loc.EnginePath)) {
-      loc.EnginePath = style.defaultEnginePath(program);
-      if (program.reportsMissingEngine && !FileExists(*loc.EnginePath))
-        dialogs.showError("Cannot find " + style.exe(program.engine) + ". You will not be able to run it.");
-    }
+    if (program.reportsMissingEngine && !FileExists(*loc.EnginePath))
+      dialogs.showError("Cannot find " + style.exe(program.engine) + ". You will not be able to run it.");
   } else {
     dialogs.showError(WithSettingsPath(
         "KORVEL executables directory not found in korvel.inf file. Please edit c:\\windows\\inf\\korvel.inf to "

@@ -277,6 +277,24 @@ std::optional<SummaryResult> ExtractSummaryFile(const std::string& path, Summary
   return result;
 }
 
+std::vector<std::string> ErrorReports(const std::string& path, std::size_t maxLines) {
+  std::vector<std::string> lines;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return lines;
+  char buf[kTextLineSize];
+  bool inReport = false;
+  while (lines.size() < maxLines && ReadDataLine(file, buf, sizeof buf) >= 0) {
+    const std::string_view line(buf);
+    if (inReport)
+      inReport = !line.empty();
+    else
+      inReport = Contains(line, kError);
+    if (inReport) lines.emplace_back(line);
+  }
+  std::fclose(file);
+  return lines;
+}
+
 std::string SummaryNotFoundMessage(const ProgramInfo& program, const std::string& file) {
   return strformat("Results file, %s, not found! Run %s before viewing summary.", file.c_str(), program.engineCaps);
 }

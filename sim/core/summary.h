@@ -35,6 +35,11 @@ SummaryResult ExtractSummary(std::FILE* file, SummaryVariant variant);
 // The same on a path; nothing when the file cannot be opened.
 std::optional<SummaryResult> ExtractSummaryFile(const std::string& path, SummaryVariant variant);
 
+// The error reports of a statistics file, as the summary finds them (a line
+// that contains "Error", then the lines up to the next empty line), at most
+// maxLines lines in all; empty when it holds none or cannot be opened.
+std::vector<std::string> ErrorReports(const std::string& path, std::size_t maxLines = 20);
+
 // "Results file, %s, not found! Run STWALL2D before viewing summary."
 std::string SummaryNotFoundMessage(const ProgramInfo& program, const std::string& file);
 // The message of an outcome other than Shown ("" for Shown).

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/dataline.h"
+#include "core/resultsreport.h"
 #include "demo/formats.h"
 #include "demo/postscript.h"
 
@@ -36,7 +37,8 @@ struct RunningStats {
 class StatsText {
  public:
   explicit StatsText(const EngineName& engine) {
-    appendf(text_, "KORVEL demo engine %s\n", engine.name);
+    // The front-ends tell demo results by this first line.
+    appendf(text_, "%s %s\n", kDemoEngineMarker, engine.name);
     appendf(text_, "%s for trying out the front-ends; not a finite-element analysis.\n\n", engine.model);
   }
   void line(std::string text) {

@@ -25,11 +25,11 @@ void Capacity2dForm::WriteProgramLines(std::string& out) {
   const Capacity2dParams& p = *shared_;
   const soil::SimulationBlock& sim = simulation();
   sim.WriteFieldPlotLine(out);
-  appendf(out, kMeshPlotLine, FlagChar(p.PltMesh), p.PltMeshRealization);
-  appendf(out, texts_.normalizeLine, FlagChar(*normalize_));
-  appendf(out, texts_.samplesLine, FlagChar(p.Samples));
-  appendf(out, "Number of elements in X and Y directions . . . .  %d %d\n", p.Nxe, p.Nye);
-  appendf(out, "Element size in X and Y directions . . . . . . .  %g %g\n", static_cast<double>(p.XDimen),
+  writef(out, kMeshPlotLine, FlagChar(p.PltMesh), p.PltMeshRealization);
+  writef(out, texts_.normalizeLine, FlagChar(*normalize_));
+  writef(out, texts_.samplesLine, FlagChar(p.Samples));
+  writef(out, "Number of elements in X and Y directions . . . .  %d %d\n", p.Nxe, p.Nye);
+  writef(out, "Element size in X and Y directions . . . . . . .  %g %g\n", static_cast<double>(p.XDimen),
           static_cast<double>(p.YDimen));
   WriteOwnLine(out);
   WriteIncrementLine(out, kIncrementLabel, p.DispInc, p.PlastTol, p.BearTol);

@@ -123,7 +123,7 @@ void Form::Show(const BoundCell& cell) {
   } else if (auto* f = std::get_if<float*>(&cell.value)) {
     auto& box = static_cast<forms::Edit&>(*cell.control);
     if (cell.format)
-      box.setText(strformat(cell.format, static_cast<double>(**f)));
+      box.setText(ExactReal(cell.format, static_cast<double>(**f)));
     else
       ShowReal(box, **f);
   } else if (auto* flag = std::get_if<uint8_t*>(&cell.value)) {

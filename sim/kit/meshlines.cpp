@@ -10,7 +10,7 @@
 namespace korvel::kit {
 
 void WriteMeshPlotLine(std::string& out, uint8_t PltMesh, int32_t PltMeshRealization) {
-  appendf(out, "Plot displaced FE mesh to *.dis (t/f)? . . . . .  %c %d\n", FlagChar(PltMesh), PltMeshRealization);
+  writef(out, "Plot displaced FE mesh to *.dis (t/f)? . . . . .  %c %d\n", FlagChar(PltMesh), PltMeshRealization);
 }
 
 bool ReadMeshPlotLine(DataReader& r, uint8_t& PltMesh, int32_t& PltMeshRealization) {
@@ -24,7 +24,7 @@ bool ReadMeshPlotLine(DataReader& r, uint8_t& PltMesh, int32_t& PltMeshRealizati
 }
 
 void WriteIncrementLine(std::string& out, const char* label, float DispInc, float PlastTol, float BearTol) {
-  appendf(out, "%s%g %g %g\n", label, static_cast<double>(DispInc), static_cast<double>(PlastTol),
+  writef(out, "%s%g %g %g\n", label, static_cast<double>(DispInc), static_cast<double>(PlastTol),
           static_cast<double>(BearTol));
 }
 
@@ -49,7 +49,7 @@ bool ReadIncrementLine(DataReader& r, float& DispInc, float& PlastTol, float& Be
 }
 
 void WriteStepsLine(std::string& out, int32_t Maxst, int32_t Maxit) {
-  appendf(out, "Max displacement steps, max iterations . . . . .  %d %d\n", Maxst, Maxit);
+  writef(out, "Max displacement steps, max iterations . . . . .  %d %d\n", Maxst, Maxit);
 }
 
 bool ReadStepsLine(DataReader& r, int32_t& Maxst, int32_t& Maxit) {
@@ -77,16 +77,16 @@ constexpr const char* kPlotWidthLine = "Width of displaced mesh output plot in i
 }  // namespace
 
 void WriteMeshTail(std::string& out, uint8_t ShowMesh, const soil::SimulationBlock& sim, float PlotWidth) {
-  appendf(out, kShowMeshLine, FlagChar(ShowMesh));
+  writef(out, kShowMeshLine, FlagChar(ShowMesh));
   sim.WriteBackgroundLine(out);
-  appendf(out, kPlotWidthLine, static_cast<double>(PlotWidth));
+  writef(out, kPlotWidthLine, static_cast<double>(PlotWidth));
 }
 
 void WriteMeshTail(std::string& out, uint8_t ShowMesh, const soil::SimulationSettings& s,
                    const soil::SimulationLabels& labels, float PlotWidth) {
-  appendf(out, kShowMeshLine, FlagChar(ShowMesh));
-  appendf(out, labels.background, FlagChar(s.ShowFld), FlagChar(s.ShowLogFld), s.GreyFldType);
-  appendf(out, kPlotWidthLine, static_cast<double>(PlotWidth));
+  writef(out, kShowMeshLine, FlagChar(ShowMesh));
+  writef(out, labels.background, FlagChar(s.ShowFld), FlagChar(s.ShowLogFld), s.GreyFldType);
+  writef(out, kPlotWidthLine, static_cast<double>(PlotWidth));
 }
 
 bool ReadMeshTail(DataReader& r, uint8_t& ShowMesh, soil::SimulationBlock& sim, float& PlotWidth) {

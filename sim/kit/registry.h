@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,18 @@ struct FrontEnd {
 const std::vector<const FrontEnd*>& FrontEnds();
 // The front-end with the given id ("gstwall2d"), or nullptr.
 const FrontEnd* FindFrontEnd(std::string_view id);
+
+// The program of another engine than reader's that wrote a data file's
+// text, told by the labels of its lines against those of each program's
+// default data file, as its writer writes it (core/documentfiles.h);
+// nullptr when the file is as much reader's as anyone's.
+const ProgramInfo* OtherWriterAmong(const std::vector<const FrontEnd*>& programs, const ProgramInfo& reader,
+                                    const std::string& text);
+// The same among every registered front-end: the lookup a front-end and
+// korvel give their Environment.
+inline const ProgramInfo* OtherWriter(const ProgramInfo& reader, const std::string& text) {
+  return OtherWriterAmong(FrontEnds(), reader, text);
+}
 
 }  // namespace korvel::kit
 

@@ -34,9 +34,9 @@ constexpr LineMessages kWidthMessages{nullptr, nullptr, "Error reading flownet w
 }  // namespace
 
 void WriteConductivityOutputLines(std::string& out, const SeepageFields& f) {
-  appendf(out, kBlockLine, FlagChar(f.OutputBlock));
-  appendf(out, kAveLine, FlagChar(f.OutputAve));
-  appendf(out, kUniformLine, FlagChar(f.UniformFld));
+  writef(out, kBlockLine, FlagChar(f.OutputBlock));
+  writef(out, kAveLine, FlagChar(f.OutputAve));
+  writef(out, kUniformLine, FlagChar(f.UniformFld));
 }
 
 bool ReadConductivityOutputLines(DataReader& r, SeepageFields& f, const char* uniformEof) {
@@ -50,11 +50,11 @@ bool ReadConductivityOutputLines(DataReader& r, SeepageFields& f, const char* un
 }
 
 void WriteConductivityMeanLine(std::string& out, const SeepageFields& f) {
-  appendf(out, kMeanLine, static_cast<double>(f.CondMean));
+  writef(out, kMeanLine, static_cast<double>(f.CondMean));
 }
 
 void WriteConductivitySDLine(std::string& out, const SeepageFields& f) {
-  appendf(out, kSDLine, static_cast<double>(f.CondSD));
+  writef(out, kSDLine, static_cast<double>(f.CondSD));
 }
 
 bool ReadConductivityMeanLine(DataReader& r, SeepageFields& f, bool* read) {
@@ -76,10 +76,10 @@ bool ReadConductivityMeanLine(DataReader& r, SeepageFields& f, bool* read) {
 bool ReadConductivitySDLine(DataReader& r, SeepageFields& f) { return ReadRealLine(r, kSDMessages, f.CondSD, nullptr); }
 
 void WriteFlownetLookLines(std::string& out, const FlownetFields& f) {
-  appendf(out, kShowLogCndLine, FlagChar(f.ShowLogCnd));
-  appendf(out, kShowDimenLine, FlagChar(f.ShowDimen));
-  appendf(out, kShowTitlesLine, FlagChar(f.ShowTitles));
-  appendf(out, kWidthLine, static_cast<double>(f.FlownetWidth));
+  writef(out, kShowLogCndLine, FlagChar(f.ShowLogCnd));
+  writef(out, kShowDimenLine, FlagChar(f.ShowDimen));
+  writef(out, kShowTitlesLine, FlagChar(f.ShowTitles));
+  writef(out, kWidthLine, static_cast<double>(f.FlownetWidth));
 }
 
 bool ReadFlownetLookLines(DataReader& r, FlownetFields& f) {

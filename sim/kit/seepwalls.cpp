@@ -189,22 +189,22 @@ bool ReadWallCountLine(DataReader& r, WallFields& w, const WallResets& resets) {
 }
 
 void WriteWallCountLine(std::string& out, const WallFields& w) {
-  appendf(out, "Number of walls  . . . . . . . . . . . . . . . .  %d\n", w.NumWall);
+  writef(out, "Number of walls  . . . . . . . . . . . . . . . .  %d\n", w.NumWall);
 }
 
 void WriteWallElementLines(std::string& out, const WallFields& w) {
   switch (Walls(w)) {
     case 0:
-      appendf(out, kXLines[0], w.Nxe);
-      appendf(out, kYLines[0], w.Nye);
+      writef(out, kXLines[0], w.Nxe);
+      writef(out, kYLines[0], w.Nye);
       break;
     case 1:
-      appendf(out, kXLines[1], w.Nxe, w.Nx2);
-      appendf(out, kYLines[1], w.Nye, w.Nc1);
+      writef(out, kXLines[1], w.Nxe, w.Nx2);
+      writef(out, kYLines[1], w.Nye, w.Nc1);
       break;
     default:
-      appendf(out, kXLines[2], w.Nxe, w.Nx2, w.Nx3);
-      appendf(out, kYLines[2], w.Nye, w.Nc1, w.Nc2);
+      writef(out, kXLines[2], w.Nxe, w.Nx2, w.Nx3);
+      writef(out, kYLines[2], w.Nye, w.Nc1, w.Nc2);
   }
 }
 

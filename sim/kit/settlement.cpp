@@ -78,10 +78,10 @@ void EnableMeshPlotControls(forms::Form& form) {
 }
 
 void WriteOutputFlagLines(std::string& out, const SettlementFields& f) {
-  appendf(out, kSettleLine, FlagChar(f.OutputSettle));
-  appendf(out, kBlockLine, FlagChar(f.OutputBlock));
-  appendf(out, kAveLine, FlagChar(f.OutputAve));
-  appendf(out, kUniformLine, FlagChar(f.UniformFld));
+  writef(out, kSettleLine, FlagChar(f.OutputSettle));
+  writef(out, kBlockLine, FlagChar(f.OutputBlock));
+  writef(out, kAveLine, FlagChar(f.OutputAve));
+  writef(out, kUniformLine, FlagChar(f.UniformFld));
 }
 
 bool ReadOutputFlagLines(DataReader& r, SettlementFields& f) {
@@ -100,10 +100,10 @@ bool ReadOutputFlagLines(DataReader& r, SettlementFields& f) {
                       f.UniformFld, nullptr);
 }
 
-void WritePoissonLine(std::string& out, float Poisson) { appendf(out, kPoissonLine, static_cast<double>(Poisson)); }
+void WritePoissonLine(std::string& out, float Poisson) { writef(out, kPoissonLine, static_cast<double>(Poisson)); }
 
 void WriteModulusLine(std::string& out, float EModMean, float EModSD) {
-  appendf(out, kModulusLine, static_cast<double>(EModMean), static_cast<double>(EModSD));
+  writef(out, kModulusLine, static_cast<double>(EModMean), static_cast<double>(EModSD));
 }
 
 bool ReadPoissonLine(DataReader& r, float& Poisson) { return ReadRealLine(r, kPoissonMessages, Poisson, nullptr); }
@@ -143,11 +143,11 @@ bool SkipHeading(DataReader& r) {
 
 void WritePlottingSection(std::string& out, const SettlementFields& f) {
   WritePlottingHeading(out);
-  appendf(out, kShowLogModLine, FlagChar(f.ShowLogMod));
-  appendf(out, kShowDimenLine, FlagChar(f.ShowDimen));
-  appendf(out, kShowTitlesLine, FlagChar(f.ShowTitles));
-  appendf(out, kMagLine, static_cast<double>(f.XMag), static_cast<double>(f.YMag));
-  appendf(out, kWidthLine, static_cast<double>(f.PlotWidth));
+  writef(out, kShowLogModLine, FlagChar(f.ShowLogMod));
+  writef(out, kShowDimenLine, FlagChar(f.ShowDimen));
+  writef(out, kShowTitlesLine, FlagChar(f.ShowTitles));
+  writef(out, kMagLine, static_cast<double>(f.XMag), static_cast<double>(f.YMag));
+  writef(out, kWidthLine, static_cast<double>(f.PlotWidth));
 }
 
 bool ReadPlottingSection(DataReader& r, SettlementFields& f) {
@@ -193,7 +193,7 @@ bool CheckSettlementInput(soil::SimulationBlock& sim, std::initializer_list<floa
   bool badSize = false, badCount = false;
   for (float s : sizes) badSize = badSize || NotPositive(s);
   for (int32_t n : counts) badCount = badCount || n <= 0;
-  if (sim.CheckVarFnc() ||
+  if (sim.CheckVarFnc() || sim.CheckNsim() ||
       ask(badSize, "You have specified a non-positive element size. Do you wish to revise this?") || sim.CheckScale() ||
       ask(NotPositive(EModMean),
           "You have specified an illegal elastic modulus mean value. Do you wish to revise this?") ||
@@ -253,13 +253,13 @@ ListScan ScanNodePairList(const char* text, std::span<NodePair, kMaxListNodes> p
 
 std::string NodeListText(std::span<const int32_t> nodes) {
   std::string out;
-  for (int32_t n : nodes) appendf(out, " %d", n);
+  for (int32_t n : nodes) writef(out, " %d", n);
   return out;
 }
 
 std::string NodePairListText(std::span<const NodePair> pairs) {
   std::string out;
-  for (const NodePair& p : pairs) appendf(out, " %d-%d", p.Left, p.Right);
+  for (const NodePair& p : pairs) writef(out, " %d-%d", p.Left, p.Right);
   return out;
 }
 
@@ -279,9 +279,9 @@ std::vector<std::string> NumberedItems(const char* format, std::span<const int32
   return items;
 }
 
-std::vector<std::string> PairItems(std::span<const NodePair> pairs) {
+std::vector<std::string> PairItems(std::span<const NodePair> pairs, const char* format) {
   std::vector<std::string> items;
-  for (const NodePair& p : pairs) items.push_back(strformat("%d - %d", p.Left, p.Right));
+  for (const NodePair& p : pairs) items.push_back(strformat(format, p.Left, p.Right));
   return items;
 }
 

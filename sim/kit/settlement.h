@@ -256,9 +256,9 @@ std::string NodePairListText(std::span<const NodePair> pairs);
 std::vector<ResultAction> SettlementResultActions();
 
 // Items of a histogram's quantity group: format (with one "%d") per number;
-// "%d - %d" per pair.
+// format (with two, "%d - %d" by default) per pair.
 std::vector<std::string> NumberedItems(const char* format, std::span<const int32_t> numbers);
-std::vector<std::string> PairItems(std::span<const NodePair> pairs);
+std::vector<std::string> PairItems(std::span<const NodePair> pairs, const char* format = "%d - %d");
 
 // Kind 2 by the last run's output flags: the block moduli (blockItems,
 // "E_eff,%d" per node or footing) and the three field averages, the block

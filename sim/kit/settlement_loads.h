@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The KORVEL developers
 //
 // A load kind of the settlement programs on the form: its Help button, a
-// count radio group with the items "0" to "5", and a group box of five rows
+// count radio group with the items "0" to "5" (or fewer), and a group box of five rows
 // of boxes (and check boxes), row k showing load k while k is at most the
 // count. gstsink2d has three kinds (rigid footings, distributed loads, line
 // loads), gstsink3d one (rectangular footings); each program places its
@@ -58,6 +58,7 @@ struct LoadKind {
   const char* countField;  // "NumRGD"
   const char* box;         // "RGDSpecs"
   const char* boxCaption;
+  int offered = kMaxLoads;  // the largest count the group offers: what the checks accept
 };
 
 // Geometry of the groups: the count group's left edge, size and its height
@@ -142,9 +143,9 @@ LoadTable<Entry>::LoadTable(FormContext ctx, const LoadKind& kind, std::span<con
   group_ = &form.add<forms::RadioGroup>(kind.group);
   group_->setCaption(kind.groupCaption);
   std::vector<std::string> items;
-  for (int n = 0; n <= kMaxLoads; ++n) items.push_back(std::to_string(n));
+  for (int n = 0; n <= kind.offered; ++n) items.push_back(std::to_string(n));
   group_->setItems(std::move(items));
-  group_->setColumns(kMaxLoads + 1);
+  group_->setColumns(kind.offered + 1);
   group_->setGeometry(g.groupLeft, 0, g.groupWidth, g.groupHeight);
   group_->onClick = [this] { CountReadExecute(); };
   named_.push_back({kind.countField, kind.group});

@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTime>
+#include <QTimer>
 #include <QWidget>
 
 #include "core/helpwin.h"
 #include "core/histwin.h"
 #include "core/mainform.h"
 #include "core/printwin.h"
+#include "core/runstatus.h"
 #include "core/summarywin.h"
 #include "qt/extras.h"
 #include "qt/fonts.h"
@@ -74,11 +77,12 @@ class LazyWindow : public forms::FormObserver {
   std::unique_ptr<FormWindow> window_;
 };
 
-FrontEndApp::FrontEndApp(const ProgramInfo& program, const Headless::Factory& make)
+FrontEndApp::FrontEndApp(const ProgramInfo& program, const Headless::Factory& make, OtherWriterLookup otherWriter)
     : printer_(std::make_unique<QtPrinter>()),
       dialogs_(std::make_unique<QtDialogs>(*printer_)),
       runner_(std::make_unique<QtProcessRunner>()),
-      ownEnv_(std::make_unique<Environment>(Environment{PathStyle::Native(), *dialogs_, *runner_, *printer_})) {
+      ownEnv_(std::make_unique<Environment>(
+          Environment{PathStyle::Native(), *dialogs_, *runner_, *printer_, true, std::move(otherWriter)})) {
   SetApplicationTitle(program);
   createWindows(make, *ownEnv_);
 }
@@ -91,6 +95,12 @@ FrontEndApp::FrontEndApp(const ProgramInfo& program, const Headless::Factory& ma
 void FrontEndApp::createWindows(const Headless::Factory& make, Environment& env) {
   form_ = make(env);
   main_ = std::make_unique<FormWindow>(*form_);
+  followDocument();
+  form_->onRunFinished = [this](TForm1Base::RunOutcome outcome) {
+    const QTime now = QTime::currentTime();
+    const std::string text = RunFinishedText(outcome, now.hour(), now.minute());
+    if (!text.empty()) main_->showStatus(QString::fromStdString(text));
+  };
   others_.push_back(std::make_unique<LazyWindow>(form_->helpWindow()));
   others_.push_back(std::make_unique<LazyWindow>(form_->summaryWindow()));
   others_.push_back(std::make_unique<LazyWindow>(form_->printWindow()));
@@ -105,7 +115,27 @@ void FrontEndApp::createWindows(const Headless::Factory& make, Environment& env)
   }
 }
 
+// The title names the data file and marks it modified. FormChanged is a
+// plain field that every handler sets, so the window looks at the document
+// a few times a second rather than being told.
+void FrontEndApp::followDocument() {
+  if (form_->program().minimalFrame) return;  // no document commands: the caption alone
+  constexpr int kLookEveryMs = 200;
+  auto look = [this] {
+    const std::string& path = form_->DataFileName;
+    // The file name without its folder (a Windows-style path may use either slash).
+    const std::size_t cut = path.find_last_of(form_->env().style.windows() ? "\\/" : "/");
+    const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+    main_->setDocument(QString::fromStdString(name), form_->FormChanged);
+  };
+  look();
+  documentTimer_ = std::make_unique<QTimer>();
+  QObject::connect(documentTimer_.get(), &QTimer::timeout, look);
+  documentTimer_->start(kLookEveryMs);
+}
+
 FrontEndApp::~FrontEndApp() {
+  documentTimer_.reset();
   results_.reset();
   others_.clear();
   main_.reset();
@@ -121,6 +151,11 @@ FormWindow* FrontEndApp::windowOf(const forms::Form& form) {
 
 void FrontEndApp::show() { form_->show(); }
 
+void FrontEndApp::start(const std::vector<std::string>& arguments) {
+  show();
+  if (!arguments.empty() && !form_->program().minimalFrame) form_->OpenDataFile(arguments.front());
+}
+
 void SetApplicationTitle(const ProgramInfo& program) {
   QApplication::setApplicationName(QString::fromStdString(program.appTitle));
   QApplication::setWindowIcon(ApplicationIcon());
@@ -133,14 +168,17 @@ void SetUpApplication(QApplication& app, const ProgramInfo& program) {
   QApplication::setStyle(new FrameCacheStyle);
 }
 
-int RunFrontEnd(int argc, char** argv, const ProgramInfo& program, const Headless::Factory& make) {
+int RunFrontEnd(int argc, char** argv, const ProgramInfo& program, const Headless::Factory& make,
+                OtherWriterLookup otherWriter) {
+  // QApplication takes its own options out of argc and argv: what is left
+  // after the program's name are the front-end's arguments.
   QApplication app(argc, argv);
   SetUpApplication(app, program);
   app.setQuitOnLastWindowClosed(false);
-  FrontEndApp frontEnd(program, make);
+  FrontEndApp frontEnd(program, make, std::move(otherWriter));
   QuitWhenClosed quit(frontEnd.form());
   frontEnd.mainWindow().window()->installEventFilter(&quit);
-  frontEnd.show();
+  frontEnd.start(std::vector<std::string>(argv + 1, argv + argc));
   return app.exec();
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/forms/form.h"
@@ -13,6 +14,7 @@
 #include "core/programs.h"
 
 class QApplication;
+class QTimer;
 class QWidget;
 
 namespace korvel {
@@ -30,8 +32,9 @@ class QtProcessRunner;
 // A running front-end: its ports, its form and the windows that show it.
 class FrontEndApp {
  public:
-  // The product: Qt message boxes, the Qt process runner and printer.
-  FrontEndApp(const ProgramInfo& program, const Headless::Factory& make);
+  // The product: Qt message boxes, the Qt process runner and printer;
+  // otherWriter names the program of a data file that is not this one's.
+  FrontEndApp(const ProgramInfo& program, const Headless::Factory& make, OtherWriterLookup otherWriter = nullptr);
   // With ports of the caller's (tests script the dialogs).
   FrontEndApp(const ProgramInfo& program, const Headless::Factory& make, Environment& env);
   ~FrontEndApp();
@@ -44,12 +47,17 @@ class FrontEndApp {
 
   // Shows the main window.
   void show();
+  // Shows the main window, then opens the data file named by the first
+  // command-line argument, if any, as Open would (gstbank, which opens no
+  // data file, shows its own).
+  void start(const std::vector<std::string>& arguments);
 
   // The results window that View in Window opened last, or nullptr.
   QWidget* resultsWindow() { return results_.get(); }
 
  private:
   void createWindows(const Headless::Factory& make, Environment& env);
+  void followDocument();
 
   std::unique_ptr<QtPrinter> printer_;
   std::unique_ptr<QtDialogs> dialogs_;
@@ -61,10 +69,14 @@ class FrontEndApp {
   std::vector<std::unique_ptr<LazyWindow>> others_;
   // One results window at a time: View in Window replaces it.
   std::unique_ptr<QWidget> results_;
+  // Brings the main window's title up to date with the document.
+  std::unique_ptr<QTimer> documentTimer_;
 };
 
-// main() of a front-end: runs until the main window closes.
-int RunFrontEnd(int argc, char** argv, const ProgramInfo& program, const Headless::Factory& make);
+// main() of a front-end: starts on the data file named by its argument, if
+// any, and runs until the main window closes.
+int RunFrontEnd(int argc, char** argv, const ProgramInfo& program, const Headless::Factory& make,
+                OtherWriterLookup otherWriter = nullptr);
 
 // The application title and the icon of every window.
 void SetApplicationTitle(const ProgramInfo& program);

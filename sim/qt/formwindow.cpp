@@ -3,14 +3,18 @@
 #include "qt/formwindow.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <algorithm>
 #include <limits>
@@ -41,6 +45,8 @@ bool HoldsMembers(const forms::Control& control) {
 // Room kept for the window's frame and title bar when a window grows to
 // its text: it must fit on the screen whole.
 constexpr int kFrameAllowance = 48;
+// Room kept beside a window for its frame.
+constexpr int kFrameWidthAllowance = 16;
 // Controls whose first lines lie closer than half a row step share a row.
 constexpr int kRowTolerance = 12;
 // The height of a row's box, by which the first line of a taller control
@@ -58,6 +64,13 @@ QPoint WindowPosition(const forms::Form& form, const forms::Control& control) {
   return at;
 }
 
+// The largest window the screen has room for, its frame kept on it.
+QSize ScreenRoom(const QWidget& window) {
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  return screen->availableGeometry().size() - QSize(kFrameWidthAllowance, kFrameAllowance);
+}
+
 }  // namespace
 
 FormWindow::FormWindow(forms::Form& form) : form_(form) {
@@ -70,6 +83,7 @@ FormWindow::FormWindow(forms::Form& form) : form_(form) {
   window_->setObjectName(toQt(form_.name()));
   window_->setFont(FormFont());
   window_->installEventFilter(this);
+  if (canvas_ != window_.get()) canvas_->installEventFilter(this);
   applyColor();  // before the controls exist, so no palette has to spread to them
 
   // Controls below the window's height cannot show before the user scrolls
@@ -78,6 +92,7 @@ FormWindow::FormWindow(forms::Form& form) : form_(form) {
   if (auto* main = qobject_cast<QMainWindow*>(window_.get())) {
     foldBottom = form_.height() - main->menuBar()->sizeHint().height();
     if (auto* tools = main->findChild<QToolBar*>("ToolBar1")) foldBottom -= tools->sizeHint().height();
+    foldBottom -= main->statusBar()->sizeHint().height();
   }
   std::map<const forms::Control*, bool> waits;
   for (const auto& control : form_.controls()) {
@@ -115,6 +130,12 @@ void FormWindow::buildMainWindow() {
   tools->setMovable(false);
   tools->setIconSize(QSize(16, 16));
   actions_->fillToolBar(*tools);
+  main->statusBar()->setObjectName("StatusBar1");
+  // A label rather than a status message: the actions' hints shown while
+  // the pointer is over a menu would clear a message.
+  auto* status = new QLabel(main->statusBar());
+  status->setObjectName("StatusLabel");
+  main->statusBar()->addWidget(status, 1);
 
   scrollBox_ = new QScrollArea(main);
   scrollBox_->setObjectName("ScrollBox1");
@@ -129,13 +150,21 @@ void FormWindow::buildMainWindow() {
   main->setCentralWidget(scrollBox_);
 }
 
-// Only the main window ends the program when it closes.
+// Only the main window ends the program when it closes. The controls sit
+// on a canvas of the form's size in a frameless scrolling area, which
+// shows scroll bars only when the screen cannot hold the whole window.
 void FormWindow::buildPlainWindow() {
-  window_ = std::make_unique<QWidget>(nullptr, Qt::Window);
+  auto* area = new QScrollArea;
+  window_.reset(area);
   window_->setAttribute(Qt::WA_QuitOnClose, false);
   window_->setAutoFillBackground(true);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setFocusPolicy(Qt::NoFocus);
+  area->setWidgetResizable(true);
+  canvas_ = new QWidget;
+  canvas_->setAutoFillBackground(true);
+  area->setWidget(canvas_);
   actions_ = new ActionBinder(form_, window_.get());
-  canvas_ = window_.get();
 }
 
 ControlBinding& FormWindow::bind(forms::Control& control) {
@@ -263,7 +292,7 @@ void FormWindow::updateExtent() {
 
 void FormWindow::windowChanged(forms::Form&) {
   SyncGuard::Scope scope(guard_);
-  window_->setWindowTitle(toQt(form_.caption()));
+  applyTitle();
   applySize();
   applyColor();
   if (scrollBox_) watchForFirstInput();
@@ -296,10 +325,45 @@ void FormWindow::buildShownWaiting() {
   if (tabOrderPending_) applyTabOrder();
 }
 
+void FormWindow::applyTitle() {
+  QString title = toQt(form_.caption());
+  if (!documentName_.isEmpty()) title += " - " + documentName_ + "[*]";
+  window_->setWindowTitle(title);
+  window_->setWindowModified(!documentName_.isEmpty() && documentModified_);
+}
+
+void FormWindow::setDocument(const QString& fileName, bool modified) {
+  if (fileName == documentName_ && modified == documentModified_) return;
+  documentName_ = fileName;
+  documentModified_ = modified;
+  applyTitle();
+}
+
+void FormWindow::showStatus(const QString& text) {
+  if (auto* label = window_->findChild<QLabel*>("StatusLabel")) label->setText(text);
+}
+
 // Resized only when the size the window should have changes, so a size the
-// user chose survives showing the window again.
+// user chose survives showing the window again. A plain window's canvas
+// keeps the whole size; the window, like a main window, keeps to the
+// screen's room and scrolls.
 void FormWindow::applySize() {
-  const QSize size = QSize(form_.width(), form_.height()) + fitGrowth();
+  const QSize whole = QSize(form_.width(), form_.height()) + fitGrowth();
+  const QSize room = ScreenRoom(*window_);
+  QSize size = whole.boundedTo(room);
+  if (!scrollBox_) {
+    // Room for the scroll bar across the way the window scrolls, where the
+    // screen has it, so that it does not have to scroll the other way too.
+    const int bar = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_.get());
+    if (size.height() < whole.height()) size.setWidth(std::min(room.width(), whole.width() + bar));
+    if (size.width() < whole.width()) size.setHeight(std::min(room.height(), whole.height() + bar));
+    // The scrolling area sizes the canvas only when it lays itself out (a
+    // hidden one not before it shows); a window the user made larger keeps
+    // its larger canvas.
+    canvas_->setMinimumSize(whole);
+    const auto* area = static_cast<QScrollArea*>(window_.get());
+    canvas_->resize(window_->isVisible() ? whole.expandedTo(area->viewport()->size()) : whole);
+  }
   if (size != appliedSize_) {
     window_->resize(size);
     appliedSize_ = size;
@@ -324,10 +388,13 @@ QSize FormWindow::fitGrowth() const {
   return growth;
 }
 
+// The size of a plain window's canvas: at least the whole form's.
+QSize FormWindow::canvasSize() const { return canvas_->size().expandedTo(canvas_->minimumSize()); }
+
 // Controls of a plain window follow its size along their anchors.
 void FormWindow::placeGrown() {
   if (scrollBox_) return;
-  const QSize growth = window_->size() - QSize(form_.width(), form_.height());
+  const QSize growth = canvasSize() - QSize(form_.width(), form_.height());
   for (const auto& binding : bindings_)
     if (binding->control().parentName().empty()) binding->setGrowth(growth);
 }
@@ -454,7 +521,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   }
-  if (watched == window_.get() && event->type() == QEvent::Resize) placeGrown();
+  if (watched == canvas_ && event->type() == QEvent::Resize) placeGrown();
   if (watched == window_.get() && event->type() == QEvent::KeyPress && pressButtonFor(*static_cast<QKeyEvent*>(event)))
     return true;
   if (watched == window_.get() && event->type() == QEvent::Close && !closingFromModel_) {

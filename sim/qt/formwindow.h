@@ -11,10 +11,12 @@
 // stacking order they would have had; this keeps start-up short.
 //
 // A scrolling form (a main window) is a QMainWindow whose controls sit in a
-// vertically scrolling box "ScrollBox1"; any other form is a plain
-// top-level window. Controls keep the model's absolute geometry; in a plain
+// vertically scrolling box "ScrollBox1", with a status bar; any other form
+// is a plain top-level window, which scrolls only when the screen is too
+// small for it. Controls keep the model's absolute geometry; in a plain
 // window they follow its size as their anchors say, and a memo that fits
-// its text makes the window as much larger as the text needs.
+// its text makes the window as much larger as the text needs. No window
+// is made larger than the screen's room for windows.
 //
 // Tab follows the screen: rows from top to bottom, left to right within a
 // row, whatever order the controls were built in. Enter presses the
@@ -23,6 +25,7 @@
 
 #include <QObject>
 #include <QSize>
+#include <QString>
 #include <map>
 #include <memory>
 #include <optional>
@@ -66,6 +69,13 @@ class FormWindow : public QObject, public forms::FormObserver {
   // The scrolling box of a main window; null for other windows.
   QScrollArea* scrollBox() const { return scrollBox_; }
 
+  // A main window's title: the form's caption, then " - " and the
+  // document's file name with Qt's modified mark ("Stwall2D -
+  // stwall2d.dat[*]"); an empty name leaves the caption alone.
+  void setDocument(const QString& fileName, bool modified);
+  // A line in a main window's status bar ("StatusLabel"), kept until the next.
+  void showStatus(const QString& text);
+
   void controlChanged(forms::Control& control) override;
   void actionChanged(forms::Action& action) override;
   void windowChanged(forms::Form& form) override;
@@ -91,7 +101,9 @@ class FormWindow : public QObject, public forms::FormObserver {
   void applyColor();
   void applyShowing();
   void applySize();
+  void applyTitle();
   QSize fitGrowth() const;
+  QSize canvasSize() const;
   void placeGrown();
   void scheduleTabOrder();
   void applyTabOrder();
@@ -102,6 +114,8 @@ class FormWindow : public QObject, public forms::FormObserver {
   std::unique_ptr<QWidget> window_;
   QWidget* canvas_ = nullptr;  // the parent of the controls
   QScrollArea* scrollBox_ = nullptr;
+  QString documentName_;
+  bool documentModified_ = false;
   ActionBinder* actions_ = nullptr;
   std::vector<std::unique_ptr<ControlBinding>> bindings_;
   std::map<const forms::Control*, ControlBinding*> byControl_;

@@ -65,6 +65,11 @@ SaveAnswer QtDialogs::askSave() {
   }
 }
 
+bool QtDialogs::confirmReplace(const std::string& text) {
+  return Ask(QMessageBox::Warning, "File Save", text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
 // The platform's own error box carries the program's title.
 void QtDialogs::conversionError(const std::string& message) {
   Ask(QMessageBox::Critical, QApplication::applicationDisplayName(), message, QMessageBox::Ok, QMessageBox::Ok);

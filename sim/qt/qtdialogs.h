@@ -20,6 +20,7 @@ class QtDialogs : public Dialogs {
   bool askYesNo(const std::string& caption, const std::string& text) override;
   bool confirmStale(const std::string& text) override;
   SaveAnswer askSave() override;
+  bool confirmReplace(const std::string& text) override;
   void conversionError(const std::string& message) override;
   std::optional<std::string> openFileName(const FileDialogSpec& request) override;
   std::optional<std::string> saveFileName(const FileDialogSpec& request, const std::string& fileName,

@@ -32,6 +32,11 @@ void QtPrinter::print(const PrintJob& job) {
   if (ModulePrinter* printer = loaded()) printer->print(job);
 }
 
+PrinterMetrics QtPrinter::turnedMetrics(const PrinterMetrics& chosen) {
+  ModulePrinter* printer = loaded();
+  return printer ? printer->turnedMetrics(chosen) : Printer::turnedMetrics(chosen);
+}
+
 void QtPrinter::setup() {
   if (ModulePrinter* printer = loaded()) printer->setup();
 }

@@ -24,6 +24,7 @@ class QtPrinter : public Printer {
   // Nothing, as a cancelled dialog, when the module cannot be loaded.
   std::optional<PrinterMetrics> choose() override;
   void print(const PrintJob& job) override;
+  PrinterMetrics turnedMetrics(const PrinterMetrics& chosen) override;
 
   // From now on choose() shows no dialog and print() writes this PDF file.
   void setPdfOutput(const std::string& path);

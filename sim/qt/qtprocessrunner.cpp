@@ -50,7 +50,13 @@ int QtProcessRunner::run(const Command& command) {
 
   ProgressDialog dialog(toQt(command.text()), dialogParent_);
   QStringDecoder decode(QStringDecoder::System);
-  QObject::connect(&process, &QProcess::readyRead, &dialog, [&] { dialog.appendOutput(decode(process.readAll())); });
+  tail_.clear();
+  auto take = [&] {
+    const QString text = decode(process.readAll());
+    tail_.add(text.toStdString());
+    dialog.appendOutput(text);
+  };
+  QObject::connect(&process, &QProcess::readyRead, &dialog, take);
 
   QEventLoop loop;
   QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -72,6 +78,8 @@ int QtProcessRunner::run(const Command& command) {
     return last_.status();
   }
 
+  if (!command.announce.empty()) dialog.appendOutput(toQt(command.announce) + "\n");
+
   // First wait without the window, holding back user input; then show it.
   QTimer showTimer;
   showTimer.setSingleShot(true);
@@ -83,7 +91,7 @@ int QtProcessRunner::run(const Command& command) {
     dialog.show();
     loop.exec();
   }
-  dialog.appendOutput(decode(process.readAll()));
+  take();
   // Whatever the group still holds after a cancel is part of the cancelled
   // run.
   if (cancelled) SignalGroup(process, SIGKILL);
@@ -96,6 +104,20 @@ int QtProcessRunner::run(const Command& command) {
     last_ = ProcessEnd{ProcessEnd::How::Exited, process.exitCode(), 0, {}};
   dialog.showEnd(toQt(last_.cause()));
   dialog.hide();
+  return last_.status();
+}
+
+int QtProcessRunner::start(const Command& command) {
+  QProcess process;
+  process.setProgram(toQt(command.program));
+  QStringList args;
+  for (const auto& a : command.args) args << toQt(a);
+  process.setArguments(args);
+  if (!command.workDir.empty()) process.setWorkingDirectory(toQt(command.workDir));
+  if (process.startDetached())
+    last_ = ProcessEnd{ProcessEnd::How::Exited, 0, 0, {}};
+  else
+    last_ = ProcessEnd{ProcessEnd::How::NotStarted, 0, 0, StartFailure(process)};
   return last_.status();
 }
 

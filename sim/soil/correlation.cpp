@@ -90,7 +90,7 @@ void WriteCorrelationTable(std::string& out, const PropertyList& list, const Cor
   for (int i = 0; i < list.size(); ++i) {
     for (int j = i + 1; j < list.size(); ++j) {
       if (m.at(i, j) != 0.0f) {
-        appendf(out, kEntryFormat, list[i].writtenCode, list[j].writtenCode, static_cast<double>(m.at(i, j)));
+        writef(out, kEntryFormat, list[i].writtenCode, list[j].writtenCode, static_cast<double>(m.at(i, j)));
       }
     }
   }

@@ -48,17 +48,17 @@ void WritePropertyLine(std::string& out, const PropertyList& list, int index, co
   if (row.isFriction()) {
     const char mark = tanPhi ? 't' : ' ';
     if (key == 'b') {
-      appendf(out, row.boundedFormat, mean, sd, mark, name, lower, upper, double(d.Location), double(d.Scale));
+      writef(out, row.boundedFormat, mean, sd, mark, name, lower, upper, double(d.Location), double(d.Scale));
     } else {
-      appendf(out, row.shortFormat, mean, sd, mark, name);
+      writef(out, row.shortFormat, mean, sd, mark, name);
     }
   } else if (key == 'b') {
-    appendf(out, row.boundedFormat, mean, sd, name, lower, upper, double(d.Location), double(d.Scale));
+    writef(out, row.boundedFormat, mean, sd, name, lower, upper, double(d.Location), double(d.Scale));
   } else if (key == 'f' && list.hasFPhi(index)) {
     if (fphiItem < 0 || fphiItem >= static_cast<int>(kPhiFunctionWords.size())) fphiItem = 0;
-    appendf(out, row.fphiFormat, mean, sd, name, lower, upper, kPhiFunctionWords[static_cast<std::size_t>(fphiItem)]);
+    writef(out, row.fphiFormat, mean, sd, name, lower, upper, kPhiFunctionWords[static_cast<std::size_t>(fphiItem)]);
   } else {
-    appendf(out, row.shortFormat, mean, sd, name);
+    writef(out, row.shortFormat, mean, sd, name);
   }
 }
 

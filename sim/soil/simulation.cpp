@@ -52,6 +52,8 @@ constexpr const char* kUnknownGreyType =
 constexpr const char* kUnknownVarFncCheck = "%s is an unknown covariance function name. Do you wish to revise it?";
 constexpr const char* kNegativeNsim =
     "You have specified a negative number of realizations. Do you wish to revise this?";
+// An empty realisations box reads as 0: nothing would be simulated.
+constexpr const char* kNoNsim = "You have specified zero realizations. Do you wish to revise this?";
 constexpr const char* kNegativeSeed = "You have specified a negative generator seed. Do you wish to revise this?";
 constexpr const char* kNegativeScale = "You have specified a negative correlation length. Do you wish to revise this?";
 
@@ -423,32 +425,35 @@ bool SimulationBlock::ReadBackgroundLine(DataReader& r) {
 // A line whose label the program does not take from this block writes
 // nothing here.
 void SimulationBlock::WriteFieldPlotLine(std::string& out) const {
-  if (labels_.fieldPlot) appendf(out, labels_.fieldPlot, FlagChar(s_.PltFld), s_.PltFldRealization, s_.PltFldType);
+  if (labels_.fieldPlot) writef(out, labels_.fieldPlot, FlagChar(s_.PltFld), s_.PltFldRealization, s_.PltFldType);
 }
 void SimulationBlock::WriteNsimLine(std::string& out) const {
-  if (labels_.realizations) appendf(out, labels_.realizations, s_.Nsim);
+  if (labels_.realizations) writef(out, labels_.realizations, s_.Nsim);
 }
 void SimulationBlock::WriteGenSeedLine(std::string& out) const {
-  if (labels_.seed) appendf(out, labels_.seed, s_.GenSeed);
+  if (labels_.seed) writef(out, labels_.seed, s_.GenSeed);
 }
 void SimulationBlock::WriteScaleLine(std::string& out) const {
   if (!labels_.lengths) return;
   if (threeD())
     WriteRealTripleLine(out, labels_.lengths, s_.XScale, s_.YScale, s_.ZScale);
   else
-    appendf(out, labels_.lengths, static_cast<double>(s_.XScale), static_cast<double>(s_.YScale));
+    writef(out, labels_.lengths, static_cast<double>(s_.XScale), static_cast<double>(s_.YScale));
 }
 void SimulationBlock::WriteVarFncLine(std::string& out) const {
-  if (labels_.covariance) appendf(out, labels_.covariance, s_.VarFnc);
+  if (labels_.covariance) writef(out, labels_.covariance, s_.VarFnc);
 }
 void SimulationBlock::WriteBackgroundLine(std::string& out) const {
   if (labels_.background)
-    appendf(out, labels_.background, FlagChar(s_.ShowFld), FlagChar(s_.ShowLogFld), s_.GreyFldType);
+    writef(out, labels_.background, FlagChar(s_.ShowFld), FlagChar(s_.ShowLogFld), s_.GreyFldType);
 }
 
 bool SimulationBlock::CheckBeforeRun() { return CheckNsim() || CheckGenSeed() || CheckScale(); }
 
-bool SimulationBlock::CheckNsim() { return s_.Nsim < 0 && ctx_.dialogs.askRevise(kNegativeNsim, false); }
+bool SimulationBlock::CheckNsim() {
+  if (s_.Nsim < 0) return ctx_.dialogs.askRevise(kNegativeNsim, false);
+  return s_.Nsim == 0 && ctx_.dialogs.askRevise(kNoNsim, false);
+}
 
 bool SimulationBlock::CheckGenSeed() { return s_.GenSeed < 0 && ctx_.dialogs.askRevise(kNegativeSeed, false); }
 

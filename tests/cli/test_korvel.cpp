@@ -190,6 +190,66 @@ TEST_F(Korvel, DefaultsIntoAFolderThatDoesNotExistFails) {
   EXPECT_EQ(r.err, "Unable to open nofolder/x.dat to write output data file. Check your available disk space.\n");
 }
 
+// A file that is there already is replaced only when asked with --force.
+TEST_F(Korvel, DefaultsLeavesAnExistingFileAloneUnlessForced) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* file;
+    int status;
+    const char* err;
+  };
+  const Case cases[] = {
+      {{"defaults", "gstwall2d"}, "stwall2d.dat", 1,
+       "korvel: stwall2d.dat exists and is left as it is (--force replaces it)\n"},
+      {{"defaults", "gstwall2d", "named.dat"}, "named.dat", 1,
+       "korvel: named.dat exists and is left as it is (--force replaces it)\n"},
+      {{"defaults", "--force", "gstwall2d"}, "stwall2d.dat", 0, ""},
+      {{"defaults", "gstwall2d", "named.dat", "--force"}, "named.dat", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Join(c.args));
+    Write(work / c.file, "mine\n");
+    Outcome r = Run(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(Read(work / c.file), c.status == 0 ? Golden() : "mine\n");
+  }
+  Outcome help = Run({"defaults", "--help"});
+  EXPECT_NE(help.out.find("--force"), std::string::npos) << help.out;
+}
+
+// A data file of another program is named as such, and nothing is read,
+// written or run.
+TEST_F(Korvel, AFileOfAnotherProgramIsNamedAndLeftAlone) {
+  InstallEngine(0);
+  const std::string sink = korvel::testing::Golden("gstsink2d");
+  const std::string message =
+      "sink.dat is a data file of gstsink2d, not of gstwall2d. Please open it with gstsink2d.\n";
+  struct Case {
+    std::vector<std::string> args;
+    bool onStdout;
+  };
+  const Case cases[] = {
+      {{"check", "gstwall2d", "sink.dat"}, true},
+      {{"normalize", "gstwall2d", "sink.dat", "out.dat"}, false},
+      {{"set", "gstwall2d", "sink.dat", "Nsim=5"}, false},
+      {{"run", "gstwall2d", "sink.dat"}, false},
+      {{"run", "--force", "gstwall2d", "sink.dat"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Join(c.args));
+    Write(work / "sink.dat", sink);
+    Outcome r = Run(c.args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, c.onStdout ? message : "");
+    EXPECT_EQ(r.err, c.onStdout ? "" : message);
+    EXPECT_EQ(Read(work / "sink.dat"), sink);
+    EXPECT_FALSE(fs::exists(work / "out.dat"));
+    EXPECT_FALSE(fs::exists(work / "seen.dat"));
+  }
+}
+
 // ---- check
 
 TEST_F(Korvel, CheckOfTheDefaultFileSaysNothing) {
@@ -353,15 +413,51 @@ TEST_F(Korvel, RunWritesTheFileRunsTheEngineAndPrintsTheSummary) {
   EXPECT_EQ(Read(work / "seen.dat"), written);
 }
 
-TEST_F(Korvel, RunWithAFailingEngineGivesTheRunMessage) {
-  InstallEngine(3);
+TEST_F(Korvel, RunWithAFailingEngineSaysWhyItFailed) {
+  Write(work / "case.dat", Golden());
+  const std::string engine = (dir / "bin" / "stwall2d").string();
+  const struct {
+    const char* name;
+    const char* body;
+    std::string err;
+  } cases[] = {
+      {"error report in the statistics file",
+       "echo reading\nprintf 'Echo\\nError: no soil below the wall.\\n  Give a depth.\\n\\nWarning: w\\n\\n' "
+       "> case.stt\nexit 4\n",
+       "Engine: " + engine +
+           "\nreading\nThe run of stwall2d failed (exit status 4). case.stt reports:\nError: no soil below the "
+           "wall.\n  Give a depth.\n"},
+      {"no report: its last output", "echo starting\necho 'stwall2d: cannot allocate' >&2\nexit 3\n",
+       "Engine: " + engine +
+           "\nstarting\nstwall2d: cannot allocate\nThe run of stwall2d failed (exit status 3). Its last "
+           "output:\nstarting\nstwall2d: cannot allocate\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InstallEngineScript(c.body);
+    Outcome r = Run({"run", "gstwall2d", "case.dat"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+TEST_F(Korvel, RunWithoutTheEngineInTheBinDirFolderRunsNothing) {
+  fs::create_directories(dir / "installed");
+  InstallEngine(0);
+  fs::rename(dir / "bin" / "stwall2d", dir / "installed" / "stwall2d");
   Write(work / "case.dat", Golden());
   Outcome r = Run({"run", "gstwall2d", "case.dat"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_NE(r.err.find("Unable to execute stwall2d. Check that it is in the BINDIR set in " + settingsFile + ".\n"),
-            std::string::npos)
-      << r.err;
+  EXPECT_EQ(r.err, "Cannot find the engine " + (dir / "bin" / "stwall2d").string() + ". Check the BINDIR set in " +
+                       settingsFile + ". Nothing was run.\n");
+  EXPECT_FALSE(fs::exists(work / "seen.dat"));
+  // Found there, it is named before its output.
+  fs::rename(dir / "installed" / "stwall2d", dir / "bin" / "stwall2d");
+  r = Run({"run", "gstwall2d", "case.dat"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "Engine: " + (dir / "bin" / "stwall2d").string() + "\nstand-in engine on case.dat\n");
 }
 
 TEST_F(Korvel, RunWithAFailingCheckRunsNothingUnlessForced) {
@@ -481,7 +577,8 @@ TEST_F(Korvel, RunPrintsTheSettingsMessagesFirstAndRunsNothingUnlessForced) {
     std::optional<std::string> settings;  // none: no settings file
     std::string first;                    // the first lines printed
     bool defaultBin;                      // the engine is looked for in the default folder
-                                          // (a file without BINDIR, or one that cannot be used)
+                                          // (a file without BINDIR); else in "my", where BINDIR
+                                          // is cut at the blank
   } cases[] = {
       {"no settings file", std::nullopt,
        "korvel.inf file not found, or couldn't be opened to read. Check that " + settingsFile +
@@ -493,7 +590,7 @@ TEST_F(Korvel, RunPrintsTheSettingsMessagesFirstAndRunsNothingUnlessForced) {
            " to provide this location. Using default in paths\n" + noHelp + noViewer,
        true},
       {"blank in a path", "BINDIR " + (dir / "my bin").string() + "\nHELPDIR /h\nGHOSTVIEW /usr/bin/gv\n",
-       noHelp + noViewer, true},
+       noHelp + noViewer, false},
   };
   // Without a file of the user's the shared one is read, where one is
   // installed (as in a build whose prefix holds the demo installation).
@@ -515,8 +612,17 @@ TEST_F(Korvel, RunPrintsTheSettingsMessagesFirstAndRunsNothingUnlessForced) {
     r = Run({"run", "--force", "gstwall2d", "case.dat"});
     EXPECT_EQ(r.err.rfind(c.first, 0), 0u) << r.err;
     const ProgramInfo& wall = kit::FindFrontEnd("gstwall2d")->info;
-    if (c.defaultBin && fs::exists(PathStyle::Native().defaultEnginePath(wall))) {
+    const std::string engine =
+        c.defaultBin ? PathStyle::Native().defaultEnginePath(wall) : (dir / "my" / "stwall2d").string();
+    if (c.defaultBin && fs::exists(engine)) {
       EXPECT_EQ(r.status, 0) << r.err;
+    } else if (c.settings) {
+      // The folder named (or the installed one, when none is) is the only
+      // place the engine is looked for.
+      EXPECT_NE(r.err.find("Cannot find the engine " + engine + ". Check the BINDIR set in " + settingsFile +
+                           ". Nothing was run.\n"),
+                std::string::npos)
+          << r.err;
     } else {
       EXPECT_NE(r.err.find("Unable to execute stwall2d. Check that it is in the BINDIR set in " + settingsFile +
                            ".\ncannot be executed: "),
@@ -528,23 +634,25 @@ TEST_F(Korvel, RunPrintsTheSettingsMessagesFirstAndRunsNothingUnlessForced) {
 
 TEST_F(Korvel, EachEngineFailureSaysItsCauseUnderTheRunMessage) {
   Write(work / "case.dat", Golden());
+  const std::string announced = "Engine: " + (dir / "bin" / "stwall2d").string() + "\n";
+  const std::string unable = "Unable to execute stwall2d. Check that it is in the BINDIR set in " + settingsFile + ".\n";
   const struct {
     const char* name;
     const char* body;
     bool executable;
-    const char* cause;
+    std::string err;
   } cases[] = {
-      {"exit status", "exit 3\n", true, "exit status 3"},
-      {"crash", "kill -SEGV $$\n", true, "killed by signal SIGSEGV"},
-      {"no execute bit", "exit 0\n", false, "cannot be executed: Permission denied"},
+      {"exit status", "exit 3\n", true, announced + "The run of stwall2d failed (exit status 3) without saying why.\n"},
+      {"crash", "kill -SEGV $$\n", true,
+       announced + "The run of stwall2d failed (killed by signal SIGSEGV) without saying why.\n"},
+      {"no execute bit", "exit 0\n", false, unable + "cannot be executed: Permission denied\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     InstallEngineScript(c.body, c.executable);
     Outcome r = Run({"run", "gstwall2d", "case.dat"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Unable to execute stwall2d. Check that it is in the BINDIR set in " + settingsFile + ".\n" +
-                         c.cause + "\n");
+    EXPECT_EQ(r.err, c.err);
   }
 }
 
@@ -572,7 +680,8 @@ TEST_F(Korvel, ATimeLimitEndsAHangingEngineAndEverythingItStarted) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err,
-            "The run of stwall2d was cancelled before it finished. The result files it wrote are incomplete, so they "
+            "Engine: " + (dir / "bin" / "stwall2d").string() +
+                "\nThe run of stwall2d was cancelled before it finished. The result files it wrote are incomplete, so they "
             "cannot be viewed until a run completes.\nended after the time limit of 1 seconds\n");
   EXPECT_TRUE(EndsSoon(PidIn("engine")));
   EXPECT_TRUE(EndsSoon(PidIn("child")));

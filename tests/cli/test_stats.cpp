@@ -130,5 +130,41 @@ TEST_F(KorvelStats, ErrorsAndTheirStatuses) {
   }
 }
 
+// Each program at its defaults (no BASENAME.dat): the quantity's name and
+// the side on which it fails when the threshold is given alone; a demo
+// engine's statistics file is named first.
+TEST_F(KorvelStats, QuantitiesAreNamedAndFailOnTheirOwnSide) {
+  const struct {
+    const char *program, *extension, *kind, *quantity, *side;
+  } rows[] = {
+      {"gstsink2d", ".set", "ViewSetHist", "Settlement at node 21", "above"},
+      {"gstsink2d", ".dif", "ViewDifHist", "Differential settlement 21-41", "above"},
+      {"gstsink3d", ".set", "ViewSetHist", "Settlement of footing 1", "above"},
+      {"gstsink3d", ".dif", "ViewDifHist", "Differential settlement of footings 1-2", "above"},
+      {"gstfoot2d", ".cap", "ViewBearHist", "Bearing capacity of footing 1", "below"},
+      {"gstcol2d", ".cap", "ViewPillHist", "Pillar Capacity", "below"},
+      {"gstwall2d", ".cap", "ViewEarthHist", "Wall Reaction", "below"},
+      {"gstseep2d", ".flo", "ViewFlowHist", "Flow Rate", "above"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.program) + " " + r.kind);
+    std::ofstream(dir / (std::string("run") + r.extension)) << "1\n2\n3\n4\n";
+    const std::string args = std::string(r.program) + " " + (dir / "run").string() + " " + r.kind;
+    Outcome o = Stats(args + " --threshold 2");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.figures["quantity"], r.quantity);
+    EXPECT_EQ(o.figures["failure"], r.side);
+    EXPECT_EQ(o.figures.count("engine"), 0u);
+    // A side given wins.
+    EXPECT_EQ(Stats(args + " --threshold 2 --below").figures["failure"], "below");
+  }
+
+  std::ofstream(dir / "run.stt") << "KORVEL demo engine stsink2d\nClosed-form estimate\n";
+  Outcome o = Stats("gstsink2d " + (dir / "run").string() + " ViewSetHist");
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.out.substr(0, o.out.find('\n')),
+            "engine: demo stand-in: closed-form estimates that are not finite-element results");
+}
+
 }  // namespace
 }  // namespace korvel::cli

@@ -87,15 +87,70 @@ TEST(ValueText, StartsAtColumn49AndNeedsMoreThan49Characters) {
   EXPECT_STREQ(ValueText(full.c_str()), " t");
 }
 
-TEST(BaseNameOf, CutsAtTheFirstDotOfTheFileNameKeepingTheFolder) {
-  EXPECT_EQ(BaseNameOf("stwall2d.dat"), "stwall2d");
-  EXPECT_EQ(BaseNameOf("C:\\runs.old\\wall.dat"), "C:\\runs.old\\wall");
-  EXPECT_EQ(BaseNameOf("/home/u/runs.old/wall.dat"), "/home/u/runs.old/wall");
-  EXPECT_EQ(BaseNameOf(".demo/work/stwall2d.dat"), ".demo/work/stwall2d");
-  EXPECT_EQ(BaseNameOf("/home/u/a.b.dat"), "/home/u/a");
-  EXPECT_EQ(BaseNameOf("/home/u/.hidden.dat"), "/home/u/.hidden");
-  EXPECT_EQ(BaseNameOf("/home/u.v/nodot"), "/home/u.v/nodot");
-  EXPECT_EQ(BaseNameOf("nodot"), "nodot");
+// Two versions of one analysis, x.v1.dat and x.v2.dat, must not share their
+// results: the base name keeps every dot but the last of the file name.
+TEST(BaseNameOf, CutsBeforeTheLastDotOfTheFileNameKeepingTheFolder) {
+  struct Case {
+    const char* path;
+    const char* base;
+  };
+  const Case cases[] = {
+      {"stwall2d.dat", "stwall2d"},
+      {"x.v1.dat", "x.v1"},
+      {"x.v2.dat", "x.v2"},
+      {"theta_0.5.dat", "theta_0.5"},
+      {"C:\\runs.old\\wall.dat", "C:\\runs.old\\wall"},
+      {"/home/u/runs.old/wall.dat", "/home/u/runs.old/wall"},
+      {".demo/work/stwall2d.dat", ".demo/work/stwall2d"},
+      {"/home/u/a.b.dat", "/home/u/a.b"},
+      {"/home/u/.hidden.dat", "/home/u/.hidden"},
+      {"/home/u/.hidden", "/home/u/.hidden"},
+      {"/home/u.v/nodot", "/home/u.v/nodot"},
+      {"nodot", "nodot"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BaseNameOf(c.path), c.base) << c.path;
+}
+
+// A real keeps the text of its conversion when that reads back as the same
+// single-precision number, and is otherwise written with the fewest digits
+// that do: a conductivity of 1e-7 must not reach the engine as 0.
+TEST(ExactReal, KeepsTheConversionsTextOnlyWhenItReadsBackExactly) {
+  struct Case {
+    const char* conversion;
+    float value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"%f", 0.5f, "0.500000"},
+      {"%f", 0.05f, "0.050000"},
+      {"%f", 100.0f, "100.000000"},
+      {"%f", -3.0f, "-3.000000"},
+      {"%f", 0.0f, "0.000000"},
+      {"%f", 1e-7f, "1e-07"},
+      {"%f", 1.5e-6f, "1.5e-06"},
+      {"%f", 0.1234567f, "0.1234567"},
+      {"%f", 123456.7f, "123456.703125"},
+      {"%f", 3e9f, "3000000000.000000"},
+      {"%g", 0.1f, "0.1"},
+      {"%g", -1e-05f, "-1e-05"},
+      {"%g", 1.2345678f, "1.2345678"},
+      {"%g", 16777216.0f, "16777216"},
+      {"%.2f", 0.25f, "0.25"},
+      {"%.2f", 0.333f, "0.333"},
+      {"%.8f", 1e-9f, "1e-09"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ExactReal(c.conversion, static_cast<double>(c.value)), c.text) << c.conversion << " " << c.value;
+}
+
+TEST(Writef, WritesEveryConversionAsPrintfButRealsThatWouldNotReadBack) {
+  std::string out;
+  writef(out, "Element size . . .  %f %f\n", static_cast<double>(1e-7f), static_cast<double>(0.05f));
+  writef(out, "%s|%c|%d|%5d|%ld|%u|%x|%%|%g|%e\n", "word", 't', -12, 7, 123456789012L, 4000000000u, 255u, 0.5,
+         static_cast<double>(2.5e-8f));
+  EXPECT_EQ(out,
+            "Element size . . .  1e-07 0.050000\n"
+            "word|t|-12|    7|123456789012|4000000000|ff|%|0.5|2.500000e-08\n");
 }
 
 TEST(FormatReal, SevenSignificantDigitsWithoutTrailingZeros) {

@@ -334,7 +334,10 @@ TEST_F(HistWindowTest, PlotFailures) {
   } cases[] = {
       {"histogram program fails", {1}, true, true, true, 1, {noSample}},
       {"drawfig fails", {0, 2}, true, true, true, 2, {noDrawfig}},
-      {"viewer fails quietly", {0, 0, 1}, true, true, true, 3, {}},
+      // The viewer is not waited for: a status from it means it did not start.
+      {"viewer cannot be started", {0, 0, 1}, true, true, true, 3,
+       {"Error: Unable to start the PostScript viewer c:\\gs\\gsview32.exe. Check the GHOSTVIEW set in "
+        "c:\\windows\\inf\\korvel.inf."}},
       {"no tools folder", {}, false, true, true, 0, {noSample}},
       {"no viewer", {}, true, false, true, 2, {}},
       {"unknown kind", {}, true, true, false, 0, {"Error: Illegal histogram type!"}},

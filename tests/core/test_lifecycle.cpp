@@ -273,16 +273,20 @@ TEST_P(Lifecycle, SaveAsDialogStartsAtTheDataFileInTheCurrentFolder) {
   EXPECT_EQ(ws.dialogs.lastSaveAsName, "runs/first.dat");
 }
 
-TEST_P(Lifecycle, SaveAsCutsTheBaseNameAtTheFirstDotOfTheFileName) {
+// The base name is the file name without its last extension; a name chosen
+// without an extension gets ".dat".
+TEST_P(Lifecycle, SaveAsCutsTheBaseNameAtTheLastDotOfTheFileName) {
   fs::create_directories(ws.dir / "runs.old");
   struct Case {
-    fs::path chosen, base;
+    fs::path chosen, written, base;
   };
   const Case cases[] = {
-      {ws.dir / "wall.dat", ws.dir / "wall"},
-      {ws.dir / "runs.old" / "wall.dat", ws.dir / "runs.old" / "wall"},
-      {ws.dir / "a.b.dat", ws.dir / "a"},
-      {ws.dir / "nodot", ws.dir / "nodot"},
+      {ws.dir / "wall.dat", ws.dir / "wall.dat", ws.dir / "wall"},
+      {ws.dir / "runs.old" / "wall.dat", ws.dir / "runs.old" / "wall.dat", ws.dir / "runs.old" / "wall"},
+      {ws.dir / "a.b.dat", ws.dir / "a.b.dat", ws.dir / "a.b"},
+      {ws.dir / "x.v2.dat", ws.dir / "x.v2.dat", ws.dir / "x.v2"},
+      {ws.dir / "nodot", ws.dir / "nodot.dat", ws.dir / "nodot"},
+      {ws.dir / "runs.old" / "nodot", ws.dir / "runs.old" / "nodot.dat", ws.dir / "runs.old" / "nodot"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chosen);
@@ -290,10 +294,10 @@ TEST_P(Lifecycle, SaveAsCutsTheBaseNameAtTheFirstDotOfTheFileName) {
     ws.dialogs.saveAsAnswers.push_back(c.chosen.string());
     Execute("FileSaveAs");
     Expect({"SaveDialog"});
-    EXPECT_EQ(form->DataFileName, c.chosen.string());
+    EXPECT_EQ(form->DataFileName, c.written.string());
     EXPECT_EQ(form->BaseName, c.base.string());
     EXPECT_EQ(form->get<forms::Edit>("BasenameBox").text(), c.base.string());
-    EXPECT_EQ(CountWritten(c.chosen), kCountLine + "40");
+    EXPECT_EQ(CountWritten(c.written), kCountLine + "40");
     EXPECT_FALSE(form->FormChanged);
     Type("CountBox", "3");
   }
@@ -401,7 +405,7 @@ TEST_P(Lifecycle, EngineFailureNamesTheSettingsFileAndKeepsTheResultActions) {
   Execute("FileNew");
   fs::remove(ws.dir / (base() + ".dis"));
   ws.runner.effect = [&](const Command&) { Touch(base(), {".stt"}); };
-  ws.runner.statuses = {1};
+  ws.runner.statuses = {kNotStartedStatus};
   Execute(runAction());
   Expect({runMessage()});
   EXPECT_EQ(ws.runner.commands.size(), 1u);

@@ -138,6 +138,37 @@ TEST(PrintLayout, PrinterWithoutResolutionDoesNotDivideByZero) {
   EXPECT_FALSE(pages.empty());
 }
 
+// 600 pixels per inch: from the left margin (450) to the right edge (5100)
+// 4650 pixels. Courier New at 10 points is 83 pixels high, 49.8 across a
+// character: 93 characters fit, 94 do not. 8 points is 67 pixels high.
+TEST(PrintFit, EveryLineFitsAcrossThePage) {
+  const PrinterMetrics landscape{600, 600, 6600, 5100};  // 6150 pixels across
+  const struct {
+    const char* what;
+    PrinterMetrics chosen;
+    std::string widest;
+    int fontHeight;
+    bool turned;
+  } rows[] = {
+      {"93 characters fit at 10 points", k600, std::string(93, 'x'), 83, false},
+      {"94 need slightly smaller type", k600, std::string(94, 'x'), 82, false},
+      {"115 fit at 8 points", k600, std::string(115, 'x'), 67, false},
+      {"116 turn the page, at 10 points", k600, std::string(116, 'x'), 83, true},
+      {"200 turn it and need smaller type", k600, std::string(200, 'x'), 51, true},
+      {"a landscape page is not turned", landscape, std::string(200, 'x'), 51, false},
+      {"trailing blanks do not count", k600, "x" + std::string(200, ' '), 83, false},
+      {"a tab reaches the next multiple of 8", k600, std::string(88, 'x') + "\t" + "y", 79, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    const PrinterMetrics turned{r.chosen.dpiY, r.chosen.dpiX, r.chosen.pageHeight, r.chosen.pageWidth};
+    const PrintFit fit = FitLines(r.chosen, turned, {"short", r.widest, ""});
+    EXPECT_EQ(fit.fontHeight, r.fontHeight);
+    EXPECT_EQ(fit.turned, r.turned);
+    EXPECT_EQ(fit.metrics.pageWidth, r.turned ? turned.pageWidth : r.chosen.pageWidth);
+  }
+}
+
 using testing::FakePrinter;
 
 TEST(PrintMemo, CancelledDialogPrintsNothing) {
@@ -159,6 +190,27 @@ TEST(PrintMemo, PrintsTheLaidOutPagesInCourierNew10) {
   EXPECT_EQ(job.fontPoints, 10);
   EXPECT_EQ(job.fontPixelHeight, 83);
   EXPECT_EQ(job.pages, LayoutPages(k600, PrintKind::Help, texts, Numbered(70)));
+}
+
+TEST(PrintMemo, TurnsThePageAndShrinksTheTypeForAWideLine) {
+  FakePrinter printer;
+  printer.metrics = k600;
+  const Lines lines = {"Quantity" + std::string(180, ' ') + "Maximum", "1.5"};
+  EXPECT_TRUE(PrintMemo(printer, PrintKind::Summary, {"STWALL2D", "", nullptr}, lines));
+  ASSERT_EQ(printer.jobs.size(), 1u);
+  const PrintJob& job = printer.jobs[0];
+  // 195 characters across 6150 pixels: 52 pixels high, lines 62 apart.
+  EXPECT_TRUE(job.turned);
+  EXPECT_EQ(job.fontPixelHeight, 52);
+  EXPECT_EQ(job.fontPoints, 6);
+  const std::vector<PrintPage> expected = {{{
+      {K::CenteredText, 450, 62, 6600, 124, "STWALL2D Results Summary"},
+      {K::Text, 450, 310, 0, 0, lines[0]},
+      {K::Text, 450, 372, 0, 0, "1.5"},
+      {K::Rule, 450, 4914, 6600, 4930, ""},
+      {K::CenteredText, 450, 5038, 6600, 5100, "Page: 1"},
+  }}};
+  EXPECT_EQ(job.pages, expected);
 }
 
 TEST(PrintHeading, PerPrinter) {

@@ -266,5 +266,27 @@ TEST(AnalyseColumn, EmptyOneAndEqualColumnsStillReport) {
   }
 }
 
+TEST(AxisLabelFormat, ScientificOnlyForVerySmallOrLargeValues) {
+  const struct {
+    double lo, hi;
+    const char* format;
+  } rows[] = {
+      {0, 1, ""},
+      {0, 0.001, ""},               // the edges of the plain range
+      {-99999, 0, ""},
+      {0, 2e-5, "%.2e"},            // settlements in metres of a stiff soil
+      {-5e-4, 5e-4, "%.2e"},
+      {0, 1e6, "%.2e"},
+      {99999, 100000, "%.6e"},      // at most six digits
+      {1e6, 1.001e6, "%.5e"},       // ticks 250 apart: 1.00025e+06
+      {3e-7, 3e-7, "%.2e"},         // a single value
+      {0, 0, ""},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::to_string(r.lo) + " to " + std::to_string(r.hi));
+    EXPECT_EQ(AxisLabelFormat(r.lo, r.hi), r.format);
+  }
+}
+
 }  // namespace
 }  // namespace korvel

@@ -57,8 +57,9 @@ TEST_F(Settings, OnlyBinDirGivesTwoMessagesAndTheDefaults) {
   EXPECT_EQ(loc.BinDir, dir.string());
   EXPECT_EQ(loc.HelpDir, "c:\\F77\\lib\\help");
   EXPECT_EQ(loc.GhostViewPath, "c:\\ghostscript\\gsview\\gsview32.exe");
-  // No stwall2d.exe in that folder: the built-in engine, silently.
-  EXPECT_EQ(loc.EnginePath, "c:\\F77\\bin\\stwall2d.exe");
+  // No stwall2d.exe in that folder: it is still the engine looked for
+  // (Run says it is missing), not the installed one.
+  EXPECT_EQ(loc.EnginePath, dir.string() + "\\stwall2d.exe");
 }
 
 TEST_F(Settings, KeysArePrefixMatchedCaseSensitiveAndTheLastValueWins) {

@@ -72,11 +72,11 @@ TEST_F(WindowFaults, FileInAFolderWithADotKeepsItsFolderInTheBaseName) {
   EXPECT_EQ(form->get<forms::Edit>("BasenameBox").text(), (folder / "stwall2d").string());
   EXPECT_TRUE(Enabled("MenuViewSummary")) << "the result actions look beside the data file";
 
-  // Save As likewise; a name with two dots is cut at the first.
+  // Save As likewise; a name with two dots is cut at the last.
   fs::create_directories(ws.dir / "runs.old");
   ws.dialogs.saveAsAnswers.push_back((ws.dir / "runs.old" / "wall.v2.dat").string());
   Execute("FileSaveAs");
-  EXPECT_EQ(form->BaseName, (ws.dir / "runs.old" / "wall").string());
+  EXPECT_EQ(form->BaseName, (ws.dir / "runs.old" / "wall.v2").string());
   EXPECT_TRUE(fs::exists(ws.dir / "runs.old" / "wall.v2.dat"));
 
   // A name typed into the base-name box is taken as it stands.
@@ -282,8 +282,11 @@ TEST_F(WindowFaults, CancelledRunSaysSoAndKeepsItsFilesFromPassingForResults) {
   EXPECT_FALSE(Enabled("MenuViewField"));
 
   // A failed run does not make them whole either; a completed one does.
+  // (After New the data file the first run wrote is not the open document:
+  // replacing it is asked.)
   ws.runner.effect = {};
   ws.runner.statuses = {1};
+  ws.dialogs.replaceAnswers = {true};
   form->RunExecute();
   ws.dialogs.take();
   EXPECT_FALSE(Enabled("MenuViewSummary"));

@@ -100,14 +100,37 @@ TEST_F(EndToEnd, SamplingGivesSoilSamplesAndFourEarthQuantities) {
   EXPECT_TRUE(fs::exists(ws.dir / "graph1.ps"));
 }
 
+TEST_F(EndToEnd, PicturesAreWrittenBesideTheDataFileNotInTheCurrentFolder) {
+  fs::create_directories(ws.dir / "runs");
+  type("BasenameBox", "runs/wall");
+  click("PltFldCheckBox");
+  type("NsimBox", "20");
+  ASSERT_EQ(form->RunExecute(), TForm1Base::RunOutcome::Done);
+  EXPECT_TRUE(ws.dialogs.take().empty());
+  form->ViewResultExecute(results::MenuViewField);
+  EXPECT_TRUE(ws.dialogs.take().empty());
+  EXPECT_TRUE(fs::exists(ws.dir / "runs" / "graph1.ps"));
+  fs::remove(ws.dir / "runs" / "graph1.ps");
+  form->action("ViewEarthHist").execute();
+  form->histWindow()->get<forms::Button>("PlotHistButton").fireClick();
+  EXPECT_TRUE(ws.dialogs.take().empty());
+  for (const char* picture : {"hist.drawfig", "graph1.ps"}) {
+    EXPECT_TRUE(fs::exists(ws.dir / "runs" / picture)) << picture;
+    EXPECT_FALSE(fs::exists(ws.dir / picture)) << picture;
+  }
+}
+
 TEST_F(EndToEnd, EngineRejectingItsFileIsAFailedRun) {
   type("WallDepthBox", "0");
   ws.dialogs.reviseAnswers.push_back(false);  // go on despite the wall-depth question
   EXPECT_EQ(form->RunExecute(), TForm1Base::RunOutcome::EngineFailed);
   auto shown = ws.dialogs.take();
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[1], "Error: Unable to execute stwall2d. Check that it is in the BINDIR set in " +
-                          ws.style.settingsFile + ".");
+  // It ran and said why it stopped: its error report, not "Unable to execute".
+  EXPECT_EQ(shown[1],
+            "Error: The run of stwall2d failed (exit status 1). stwall2d.stt reports:\n"
+            "Error: the wall must extend at least one element down (0 given).\n"
+            "The demo engine stopped without results.");
   EXPECT_FALSE(enabled("MenuViewSummary"));
 }
 

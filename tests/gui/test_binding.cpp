@@ -514,7 +514,7 @@ class BindingTest : public QObject {
     QVERIFY(plain.window()->isWindow());
     QVERIFY(!plain.scrollBox());
     QCOMPARE(plain.window()->size(), QSize(588, 450));
-    QCOMPARE(plain.widget("PrintMemo")->parentWidget(), plain.window());
+    QVERIFY(plain.window()->isAncestorOf(plain.widget("PrintMemo")));
     QVERIFY(!plain.window()->isVisible());
     form.show();
     QVERIFY(plain.window()->isVisible());
@@ -868,6 +868,43 @@ class BindingTest : public QObject {
     qt::QtProcessRunner runner;
     QCOMPARE(runner.run({Text(plain.fileName()), {}, "", "engine"}), qt::QtProcessRunner::kNotStarted);
     QCOMPARE(runner.lastCause(), std::string("cannot be executed: Permission denied"));
+  }
+
+  // The engine is named by its full path at the head of the log, and the
+  // runner keeps the program's last lines for the failure message.
+  void processRunnerAnnouncesTheEngineAndKeepsItsLastLines() {
+    qt::QtProcessRunner runner;
+    runner.setShowDelay(0);
+    QString log;
+    WhenModal([&log](QWidget* w) {
+      auto* view = w->findChild<QPlainTextEdit*>("ProgressOutput");
+      log = view->toPlainText();
+      QObject::connect(view, &QPlainTextEdit::textChanged, w, [&log, view] { log = view->toPlainText(); });
+    });
+    Command engine{"/bin/sh", {"-c", "echo one; echo two >&2; sleep 0.3; exit 3"}, "", "sh"};
+    engine.announce = "Engine: /bin/sh";
+    QCOMPARE(runner.run(engine), 3);
+    QVERIFY(runner.lastStarted());
+    QCOMPARE(log, QString("Engine: /bin/sh\none\ntwo\nexit status 3\n"));
+    QCOMPARE(runner.lastOutput(), (std::vector<std::string>{"one", "two"}));
+    QCOMPARE(runner.run({"/nonexistent/engine", {}, "", "engine"}), qt::QtProcessRunner::kNotStarted);
+    QVERIFY(!runner.lastStarted());
+  }
+
+  // A viewer is started in its folder and left running: no window, no
+  // waiting; one that cannot be started says why.
+  void processRunnerStartsViewersWithoutWaitingOrAWindow() {
+    QTemporaryDir dir;
+    qt::QtProcessRunner runner;
+    runner.setShowDelay(0);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(runner.start({"/bin/sh", {"-c", "touch opened; sleep 2"}, Text(dir.path()), "sh"}), 0);
+    QVERIFY2(clock.elapsed() < 1500, "waited for the viewer");
+    for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!(w->objectName() == "ProgressDialog" && w->isVisible()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("opened")), 3000);
+    QVERIFY(runner.start({"/nonexistent/gv", {"graph1.ps"}, "", "/nonexistent/gv graph1.ps"}) != 0);
+    QVERIFY2(runner.lastCause().find("No such file or directory") != std::string::npos, runner.lastCause().c_str());
   }
 
   // A child left in the background with the output open does not hold the

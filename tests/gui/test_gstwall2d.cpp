@@ -14,6 +14,7 @@
 #include "core/mainform.h"
 #include "gui/frontendwindow.h"
 #include "stwall2d/gui/Mainform.h"
+#include "support/text.h"
 
 using korvel::testing::Workspace;
 
@@ -60,6 +61,41 @@ class Gstwall2dWindow : public QObject, public korvel::testing::FrontEndWindow {
     QCOMPARE(box("NxeBox")->text(), QString("32"));
     QCOMPARE(wall().params.Nxe, 32);
     QVERIFY(!wall().FormChanged);
+  }
+
+  // Started with a data file as its argument (a desktop entry's %f), the
+  // front-end opens it as Open would; without one it shows its defaults.
+  void startsOnTheDataFileItIsGiven() {
+    const std::string given = (ws->dir / "given.dat").string();
+    std::string text = korvel::testing::Golden("gstwall2d");
+    text.replace(0, text.find('\n'), "Given title");
+    Workspace::write(given, text);
+    Workspace::write(ws->dir / "given.stt", "Initial generator seed = 7\n");
+    struct Case {
+      std::vector<std::string> arguments;
+      const char* title;
+      std::string dataFile;
+      bool summary;
+      std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {{given}, "Given title", given, true, {}},
+        {{}, "Active Earth Pressure Analysis", "stwall2d.dat", false, {}},
+        {{"missing.dat"}, "Active Earth Pressure Analysis", "missing.dat", false,
+         {"Error: Unable to open missing.dat. Please check path and that the file exists."}},
+    };
+    for (const Case& c : cases) {
+      const korvel::kit::FrontEnd* entry = korvel::kit::FindFrontEnd("gstwall2d");
+      app = std::make_unique<korvel::qt::FrontEndApp>(entry->info, entry->make, ws->env);
+      app->start(c.arguments);
+      QVERIFY(QTest::qWaitForWindowExposed(window()));
+      QCOMPARE(ws->dialogs.take(), c.shown);
+      QCOMPARE(box("JobTitleBox")->text(), QString(c.title));
+      QCOMPARE(wall().DataFileName, c.dataFile);
+      QVERIFY(!wall().FormChanged);
+      QCOMPARE(action("MenuViewSummary")->isEnabled(), c.summary);
+      app.reset();
+    }
   }
 
   void badNumberShowsTheConversionErrorAndKeepsTheValue() {

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QLabel>
 #include <QtTest>
 #include <filesystem>
 
@@ -71,6 +72,23 @@ class Gstwall2dPaths : public QObject, public korvel::testing::FrontEndWindow {
     QVERIFY(memo->toPlainText().contains("Initial generator seed"));
   }
 
+  void titleNamesTheFileAndTheStatusBarHowTheRunEnded() {
+    QCOMPARE(window()->windowTitle(), QString("Stwall2D - stwall2d.dat[*]"));
+    QVERIFY(!window()->isWindowModified());
+    type("NsimBox", "25");
+    QTRY_VERIFY(window()->isWindowModified());
+    type("BasenameBox", "wall");
+    QTRY_COMPARE(window()->windowTitle(), QString("Stwall2D - wall.dat[*]"));
+    auto* status = window()->findChild<QLabel*>("StatusLabel");
+    QVERIFY(status);
+    QCOMPARE(status->text(), QString());
+    trigger("RunStwall2d");  // writes the data file first
+    QVERIFY(ws->dialogs.take().empty());
+    QTRY_VERIFY(!window()->isWindowModified());
+    const QRegularExpression finished("^Run finished at [0-2][0-9]:[0-5][0-9]: completed$");
+    QVERIFY2(finished.match(status->text()).hasMatch(), qPrintable(status->text()));
+  }
+
   void failingCheckAnsweredYesWritesNothingAndStartsNothing() {
     type("NxeBox", "0");
     ws->dialogs.reviseAnswers.push_back(true);
@@ -94,6 +112,44 @@ class Gstwall2dPaths : public QObject, public korvel::testing::FrontEndWindow {
     QCOMPARE(hist->findChildren<QRadioButton*>(QRegularExpression("^ShowEarthGroup_")).size(), 4);
     auto* third = hist->findChild<QRadioButton*>("ShowEarthGroup_2");
     QCOMPARE(third->text(), QString("Rankine Reaction"));
+  }
+
+  // The demo engine's statistics table is 94 characters wide, wider than a
+  // portrait page at 10 points: the printed summary keeps its last column.
+  void printedSummaryKeepsEveryColumnOnThePage() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+    type("NsimBox", "25");
+    trigger("RunStwall2d");
+    trigger("MenuViewSummary");
+    QVERIFY(ws->dialogs.take().empty());
+    QWidget* summary = app->windowOf(wall().summaryWindow())->window();
+    auto* memo = summary->findChild<QPlainTextEdit*>("SumMemo");
+    QVERIFY(memo->toPlainText().contains("Maximum"));
+    // A line the user added, long enough that only a turned page holds it.
+    memo->appendPlainText(QString("%1%2").arg("Remark", -150).arg("LASTCOLUMN"));
+    const QString pdf = QString::fromStdString((ws->dir / "summary.pdf").string());
+    printer->setPdfOutput(pdf.toStdString());
+    QTest::mouseClick(summary->findChild<QWidget*>("PrintSummaryButton"), Qt::LeftButton);
+    QVERIFY(fs::exists(pdf.toStdString()));
+
+    QProcess p;
+    p.start("pdftotext", {"-bbox", pdf, "-"});
+    QVERIFY(p.waitForFinished());
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpression pageTag(R"re(<page width="([0-9.]+)")re");
+    const QRegularExpression wordTag(
+        R"re(<word xMin="[0-9.]+" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    const auto page = pageTag.match(html);
+    QVERIFY2(page.hasMatch(), qPrintable(html.left(300)));
+    const double width = page.captured(1).toDouble();
+    QStringList words;
+    for (auto it = wordTag.globalMatch(html); it.hasNext();) {
+      const auto word = it.next();
+      words << word.captured(2);
+      QVERIFY2(word.captured(1).toDouble() <= width, qPrintable(word.captured(2) + " runs past the page edge"));
+    }
+    QVERIFY2(words.contains("Maximum"), qPrintable(words.join(' ')));
+    QVERIFY(words.contains("LASTCOLUMN"));
   }
 
   void printTheDataFileToPdf() {

@@ -2,8 +2,17 @@
 // Copyright (C) 2026 The KORVEL developers
 // The results window opened from gstwall2d's histogram window: its four
 // views, the figures it shows, and exports that read back.
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QValueAxis>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -58,6 +67,30 @@ class ResultsWindowTest : public QObject, public testing::FrontEndWindow {
     if (!view || view->text() != "View in Window") return nullptr;
     view->click();
     return qobject_cast<qt::ResultsWindow*>(app->resultsWindow());
+  }
+
+  // Sample values of a stiff soil's settlement, in metres.
+  static constexpr const char* kSettlements = "1e-5 3e-5\n2e-5 2e-5\n3e-5 1e-5\n3e-5 4e-5\n";
+
+  // gstsink2d's settlement histogram window for the base name sink (nodes 21
+  // and 41), its results window opened on sink.set.
+  qt::ResultsWindow* openSettlementResults(bool absolute) {
+    app.reset();
+    if (!start("gstsink2d")) return nullptr;
+    std::ofstream(ws->dir / "sink.set") << kSettlements;
+    type("BasenameBox", QString::fromStdString((ws->dir / "sink").string()), "JobTitleBox");
+    form().EnableResultActions();
+    ws->dialogs.staleAnswers.push_back(true);
+    trigger("ViewSetHist");
+    ws->dialogs.take();
+    QWidget* hist = app->windowOf(*form().histWindow())->window();
+    if (absolute) hist->findChild<QCheckBox*>("AbsValCheckBox")->click();
+    hist->findChild<QPushButton*>("ViewResultsButton")->click();
+    return qobject_cast<qt::ResultsWindow*>(app->resultsWindow());
+  }
+
+  static int SeriesCount(qt::ResultsWindow* w, const char* chart) {
+    return static_cast<int>(w->findChild<QChartView*>(chart)->chart()->series().size());
   }
 
  private slots:
@@ -155,6 +188,72 @@ class ResultsWindowTest : public QObject, public testing::FrontEndWindow {
     QCOMPARE(rows.size() - values - 1, 9);
     QCOMPARE(rows[values + 4], (QStringList{"4", "3"}));
     QVERIFY(ws->dialogs.take().empty());
+  }
+
+  void settlementIsNamedByItsNodeAndFailsAbove() {
+    for (bool absolute : {false, true}) {
+      auto* w = openSettlementResults(absolute);
+      QVERIFY(w);
+      const QString name = absolute ? "|Settlement at node 21|" : "Settlement at node 21";
+      QCOMPARE(w->windowTitle(), "Results - " + name);
+      QCOMPARE(w->findChild<QComboBox*>("FailureSideBox")->currentText(), QString("above the threshold"));
+      QCOMPARE(w->findChild<QLineEdit*>("ThresholdBox")->text(), QString("3e-05"));  // the 95% quantile
+      // Metres of a stiff soil: scientific tick labels.
+      const auto axes = w->findChild<QChartView*>("HistogramChart")->chart()->axes(Qt::Horizontal);
+      QCOMPARE(axes.size(), qsizetype(1));
+      QVERIFY2(qobject_cast<QValueAxis*>(axes[0])->labelFormat().endsWith('e'),
+               qPrintable(qobject_cast<QValueAxis*>(axes[0])->labelFormat()));
+    }
+  }
+
+  void fittedCurvesOnlyWhenAFitIsAsked() {
+    auto* w = openResults("1\n2\n2\n3\n3\n3\n4\n4\n5\n");
+    QVERIFY(w);
+    QCOMPARE(SeriesCount(w, "HistogramChart"), 1);
+    QCOMPARE(SeriesCount(w, "CdfChart"), 1);
+    QVERIFY(!w->findChild<QLabel*>("FitLabel")->isVisibleTo(w));
+    QCOMPARE(w->findChild<QComboBox*>("FailureSideBox")->currentText(), QString("below the threshold"));
+
+    QWidget* hist = app->windowOf(*form().histWindow())->window();
+    hist->findChild<QCheckBox*>("FitDistCheckBox")->click();
+    hist->findChild<QPushButton*>("ViewResultsButton")->click();
+    w = qobject_cast<qt::ResultsWindow*>(app->resultsWindow());
+    QCOMPARE(SeriesCount(w, "HistogramChart"), 2);
+    QCOMPARE(SeriesCount(w, "CdfChart"), 2);
+    QVERIFY(w->findChild<QLabel*>("FitLabel")->isVisibleTo(w));
+  }
+
+  void demoEngineResultsSaySo() {
+    for (bool demo : {false, true}) {
+      if (demo) std::ofstream(ws->dir / "wall.stt") << "KORVEL demo engine stwall2d\nClosed-form estimate\n";
+      auto* w = openResults("1\n2\n3\n");
+      QVERIFY(w);
+      const QString mark = demo ? " (demo engine)" : "";
+      QCOMPARE(w->windowTitle(), "Results - Wall Reaction" + mark);
+      QCOMPARE(w->findChild<QChartView*>("HistogramChart")->chart()->title(), "Histogram of Wall Reaction" + mark);
+      QCOMPARE(bool(w->findChild<QLabel*>("DemoEngineLabel")), demo);
+      const QString csv = QString::fromStdString((ws->dir / "demo.csv").string());
+      QString error;
+      QVERIFY2(w->exportCsv(csv, error), qPrintable(error));
+      QCOMPARE(ReadCsv(csv).value(1),
+               demo ? (QStringList{"engine", "demo stand-in: closed-form estimates that are not finite-element results"})
+                    : (QStringList{"file", QString::fromStdString((ws->dir / "wall.cap").string())}));
+    }
+  }
+
+  void windowsKeepToTheScreen() {
+    auto* results = openResults("1\n2\n3\n");
+    QVERIFY(results);
+    QWidget* hist = app->windowOf(*form().histWindow())->window();
+    const QSize room = window()->screen()->availableGeometry().size();
+    for (QWidget* w : {window(), hist, static_cast<QWidget*>(results)}) {
+      QVERIFY2(w->width() <= room.width() && w->height() <= room.height(),
+               qPrintable(QString("%1 is %2 by %3").arg(w->objectName()).arg(w->width()).arg(w->height())));
+    }
+    // What the histogram window cannot show at once scrolls into view.
+    auto* scrolling = qobject_cast<QScrollArea*>(hist);
+    QVERIFY(scrolling);
+    if (hist->height() < 602) QVERIFY(scrolling->verticalScrollBar()->maximum() > 0);
   }
 
   void unreadableSampleFileOpensNothing() {

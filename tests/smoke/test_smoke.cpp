@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 using testing::FormDriver;
 using testing::Golden;
 using testing::GoldenPath;
+using testing::Shown;
 using testing::Workspace;
 
 // The front-end in a folder whose settings name the build's help tree, with
@@ -96,6 +97,25 @@ TEST_P(Smoke, EveryHelpButtonOpensAnInstalledHelpFile) {
       a->execute();
       ExpectTopicShown(*this, topic);
     }
+}
+
+// An empty realisations box reads as 0; neither 0 nor a negative count is
+// written without the question.
+TEST_P(Smoke, NoRealisationsOrANegativeNumberIsQuestionedBeforeASave) {
+  if (!form->find("NsimBox")) GTEST_SKIP() << "the number of realisations is fixed";
+  const struct {
+    const char* text;
+    const char* question;
+  } cases[] = {
+      {"", "Revise(Error): You have specified zero realizations. Do you wish to revise this?"},
+      {"-3", "Revise(Error): You have specified a negative number of realizations. Do you wish to revise this?"},
+  };
+  for (const auto& c : cases) {
+    Type("NsimBox", c.text);
+    ws.dialogs.reviseAnswers = {true};
+    Execute("FileSave");
+    EXPECT_EQ(Take(), Shown{c.question}) << "Nsim \"" << c.text << "\"";
+  }
 }
 
 }  // namespace

@@ -297,6 +297,7 @@ TEST_F(WallSim, UnknownCovarianceAfterResetWritesTheFirstName) {
 TEST_F(WallSim, Checks) {
   const std::string nsim =
       "Revise(Error): You have specified a negative number of realizations. Do you wish to revise this?";
+  const std::string none = "Revise(Error): You have specified zero realizations. Do you wish to revise this?";
   const std::string seed = "Revise(Error): You have specified a negative generator seed. Do you wish to revise this?";
   const std::string scale =
       "Revise(Error): You have specified a negative correlation length. Do you wish to revise this?";
@@ -309,7 +310,9 @@ TEST_F(WallSim, Checks) {
     Messages shown;
   };
   const Case cases[] = {
-      {0, 0, 0, 0, {}, false, {}},
+      {1, 0, 0, 0, {}, false, {}},
+      {0, 0, 0, 0, {true}, true, {none}},
+      {0, -5, 1, 1, {false, false}, false, {none, seed}},
       {-1, 0, 1, 1, {true}, true, {nsim}},
       {-1, -5, 1, 1, {false, false}, false, {nsim, seed}},
       {-1, -5, -1, 1, {false, true}, true, {nsim, seed}},

@@ -121,6 +121,50 @@ TEST_F(MinimalTest, RunWritesTheInputsAndOpensTheMesh) {
   EXPECT_FALSE(form->FormChanged);
 }
 
+// gstbank starts on bank2d.dat, gstbank2d's default name too: it replaces a
+// slope file only when it is one of its own (gstbank's labels, from this
+// or an earlier session) or when the user says so.
+TEST_F(MinimalTest, ARunReplacesOnlyItsOwnSlopeFileWithoutAsking) {
+  const std::string ask = "Replace: bank2d.dat already exists. Replace it?";
+  auto ownEarlier = korvel::testing::Lines(korvel::testing::Golden("gstbank"));
+  ownEarlier[10] = "Integer slope gradient (x/y) . . . . . . . . . .  5";
+  struct Case {
+    const char* what;
+    std::string there;  // bank2d.dat before the run ("": none)
+    std::deque<bool> replace;
+    Shown shown;
+    bool runs;
+  };
+  const Case cases[] = {
+      {"no file", "", {}, {}, true},
+      {"gstbank2d's file, No", korvel::testing::Golden("gstbank2d"), {false}, {ask}, false},
+      {"gstbank2d's file, Yes", korvel::testing::Golden("gstbank2d"), {true}, {ask}, true},
+      {"a file of gstbank's from an earlier session", korvel::testing::Join(ownEarlier), {}, {}, true},
+      {"a file of gstbank's with another title", "Another title\n" + korvel::testing::Join(ownEarlier).substr(30),
+       {}, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(ws.dir / "bank2d.dat");
+    if (!c.there.empty()) Workspace::write(ws.dir / "bank2d.dat", c.there);
+    Fresh();
+    ws.runner.commands.clear();
+    Type("GradientBox", "3");
+    ws.dialogs.replaceAnswers = c.replace;
+    EXPECT_EQ(form->RunExecute(), c.runs ? TForm1Base::RunOutcome::Done : TForm1Base::RunOutcome::NotWritten);
+    Expect(c.shown);
+    EXPECT_EQ(ws.runner.commands.size(), c.runs ? 1u : 0u);
+    if (c.runs)
+      EXPECT_EQ(Written().at(10), "Integer slope gradient (x/y) . . . . . . . . . .  3");
+    else
+      EXPECT_EQ(Workspace::read(ws.dir / "bank2d.dat"), c.there);
+  }
+  // A file this window wrote is replaced at the next run without a question.
+  Type("GradientBox", "4");
+  EXPECT_EQ(form->RunExecute(), TForm1Base::RunOutcome::Done);
+  Expect({});
+}
+
 // Without a window (korvel run) the mesh is not opened; a file read back
 // gives its two inputs and nothing else.
 TEST_F(MinimalTest, WithoutAWindowNoViewerAndAFileReadBackGivesTheInputs) {

@@ -162,8 +162,9 @@ TEST_F(Col3dForm, ChecksAreAskedInOrder) {
   Expect({questions[0], questions[1]});
 }
 
-// Values at the edge of each check: zero counts, lengths and seeds pass,
-// zero sizes, increments and tolerances do not; the tolerances may be 1.
+// Values at the edge of each check: zero lengths and seeds pass, zero
+// realisations, sizes, increments and tolerances do not; the tolerances may
+// be 1.
 TEST_F(Col3dForm, ChecksAtTheirEdges) {
   struct Case {
     const char* box;
@@ -171,7 +172,7 @@ TEST_F(Col3dForm, ChecksAtTheirEdges) {
     bool asks;
   };
   const Case cases[] = {
-      {"NsimBox", "0", false},    {"GenSeedBox", "0", false}, {"ZScaleBox", "0", false}, {"PlastTolBox", "1", false},
+      {"NsimBox", "0", true},     {"GenSeedBox", "0", false}, {"ZScaleBox", "0", false}, {"PlastTolBox", "1", false},
       {"BearTolBox", "1", false}, {"CorBox01", "-1", false},  {"ZDimenBox", "0", true},  {"PlastTolBox", "0", true},
       {"DispIncBox", "0", true},  {"NzeBox", "0", true},      {"MaxitBox", "0", true},
   };

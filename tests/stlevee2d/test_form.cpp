@@ -93,17 +93,43 @@ TEST_F(LeveeForm, IterationsAndToleranceBeingTypedAreSavedAndPrompted) {
 }
 
 TEST_F(LeveeForm, GradientNodesTakeUpToSixNumbersAndChangeTheFormOnlyWhenTheyDiffer) {
-  Type("GradNodesBox", "5 17 x 40");
+  Type("GradNodesBox", "5 17");
   EXPECT_EQ(form->params.NumGradNodes, 2);
   EXPECT_TRUE(form->FormChanged);
   EXPECT_EQ(Saved().at(12), "Node numbers for gradient realizations . . . . .  5 17");
   Type("GradNodesBox", " 5  17 ");
   EXPECT_FALSE(form->FormChanged);
-  Type("GradNodesBox", "1 2 3 4 5 6 7 8");
+  Type("GradNodesBox", "1 2 3 4 5 6");
   EXPECT_EQ(form->params.NumGradNodes, 6);
   EXPECT_EQ(form->params.GradNodes[5], 6);
   Type("GradNodesBox", "");
   EXPECT_EQ(form->params.NumGradNodes, 0);
+}
+
+// A list that would lose nodes in the data file is refused: the nodes stay
+// as they were and a save stops until the box is mended.
+TEST_F(LeveeForm, ANodeListThatWouldLoseNodesIsRefused) {
+  const std::string bad = "Error: Error reading gradient node list. Please check form.";
+  const std::string many = "Error: Too many gradient nodes specified (the maximum is 6). Please check form.";
+  Type("GradNodesBox", "5 17");
+  Saved();
+  struct Case {
+    const char* text;
+    std::string message;
+  };
+  const Case cases[] = {{"5 x 99999", bad}, {"5 17x", bad}, {"5 1.5", bad}, {"5 99999999999", bad},
+                        {"1 2 3 4 5 6 7", many}};
+  for (const Case& c : cases) {
+    Type("GradNodesBox", c.text);
+    Expect({c.message});
+    EXPECT_EQ(form->params.NumGradNodes, 2) << c.text;
+    EXPECT_EQ(form->params.GradNodes[1], 17) << c.text;
+    Execute("FileSave");
+    Expect({c.message});
+    EXPECT_EQ(Lines(Workspace::read(ws.dir / "stlevee2d.dat")).at(12),
+              "Node numbers for gradient realizations . . . . .  5 17")
+        << c.text;
+  }
 }
 
 TEST_F(LeveeForm, SpacingGroupChoosesTheCodeAndFollowsItsCheckBox) {
@@ -132,6 +158,8 @@ const std::string kThis = " Do you wish to revise this?";
 const std::string kEntry = " Do you wish to revise your entry?";
 const std::string kNodes = kNo + "You have specified an out-of-range node number for gradient output." + kThis;
 const std::string kScale = kNo + "You have specified a negative correlation length." + kThis;
+const std::string kNegativeNsim = kNo + "You have specified a negative number of realizations." + kThis;
+const std::string kNoNsim = kNo + "You have specified zero realizations." + kThis;
 const std::string kMean = kNo + "You have specified a negative hydraulic conductivity mean value." + kThis;
 const std::string kSD = kNo + "You have specified a negative elastic modulus standard deviation." + kThis;
 const std::string kNxe = kNo + "The number of elements in the horizontal direction must be greater than zero." + kEntry;
@@ -171,7 +199,9 @@ const CheckCase kCheckCases[] = {
     {"negative correlation length", {{"YScaleBox", "-1"}}, {kScale}},
     {"zero mean", {{"CondMeanBox", "0"}}, {kMean}},
     {"negative SD", {{"CondSDBox", "-0.1"}}, {kSD}},
-    {"negative realisations pass", {{"NsimBox", "-5"}, {"GenSeedBox", "-1"}}, {}},
+    {"negative realisations", {{"NsimBox", "-5"}}, {kNegativeNsim}},
+    {"no realisations", {{"NsimBox", ""}}, {kNoNsim}},
+    {"a negative seed passes", {{"GenSeedBox", "-1"}}, {}},
     {"no elements across", {{"NxeBox", "0"}}, {kNxe}},
     {"no elements up", {{"NyeBox", "0"}}, {kNye}},
     {"drain of no size", {{"DrainCheckBox", ""}}, {kDrainX, kDrainY}},
@@ -228,6 +258,8 @@ class LeveeHistograms : public LeveeForm {
   // Saves (so that the form is not stale), puts the three sample files in
   // place and opens the histogram action.
   THistWindow& Show(const char* action) {
+    // A run on the form as it stands: its own data file, then the results.
+    fs::remove(ws.dir / "stlevee2d.dat");
     Execute("FileSave");
     for (const char* ext : {".flo", ".cnd", ".grd"}) Workspace::write(ws.dir / ("stlevee2d" + std::string(ext)), "1\n");
     form->EnableResultActions();

@@ -276,6 +276,8 @@ INSTANTIATE_TEST_SUITE_P(Seep2d, Seep2dChecks, ::testing::ValuesIn(kCheckCases),
 class Seep2dHistograms : public Seep2d {
  protected:
   THistWindow* Show(const char* action) {
+    // A run on the form as it stands: its own data file, then the results.
+    fs::remove(ws.dir / "stseep2d.dat");
     Execute("FileSave");
     for (const char* ext : {".flo", ".cnd", ".grd"}) Workspace::write(ws.dir / ("stseep2d" + std::string(ext)), "1\n");
     form->EnableResultActions();

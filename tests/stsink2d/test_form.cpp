@@ -304,6 +304,8 @@ class HistogramKinds : public SinkFormTest {
  protected:
   // Saves, puts the sample files in place and opens the kind's histogram.
   THistWindow& Open(const char* action) {
+    // A run on the form as it stands: its own data file, then the results.
+    fs::remove(ws.dir / "2rigid.dat");
     Execute("FileSave");
     for (const char* ext : {".set", ".dif", ".mod"}) Workspace::write(ws.dir / ("2rigid" + std::string(ext)), "1\n");
     form->EnableResultActions();

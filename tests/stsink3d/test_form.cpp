@@ -25,9 +25,22 @@ using korvel::testing::Workspace;
 class Sink3dForm : public korvel::testing::FormDriver<TForm1> {
  public:
   std::vector<std::string> Written() const { return Lines(Workspace::read(ws.dir / "2rigid.dat")); }
+
+  // Opens the default file with a third footing (x 24 to 28, y 3 to 7), as
+  // a data file may hold though the form offers at most two.
+  void OpenThreeFootings() {
+    std::vector<std::string> lines = Lines(korvel::testing::Golden("gstsink3d"));
+    lines.at(23) = "Number of rigid footings (max 5) . . . . . . . .  3";
+    lines.insert(lines.begin() + 26, "3: x-start, x-end, y-start, y-end, load, sd . .  24 28 3 7 1.000000 0.000000");
+    EXPECT_EQ(Open(korvel::testing::Join(lines), "2rigid.dat"), Shown{});
+  }
 };
 
 class Sink3dFormTest : public ::testing::Test, public Sink3dForm {};
+
+const std::string kTooManyFootings =
+    "Revise(Error): You have specified too many rigid footing loads. The current version of STSINK3D only allows two "
+    "footings. Do you wish to revise this?";
 
 // ---- the plot planes
 
@@ -86,13 +99,25 @@ TEST_F(Sink3dFormTest, FootingGroupIsAlwaysShownAndGrowsWithTheCount) {
   EXPECT_FALSE(Shows("RGDXStartNodeBox01"));
 
   // Footings newly in use start at zero everywhere.
-  Select("NumRGDGroup", 3);
+  Select("NumRGDGroup", 2);
   EXPECT_TRUE(form->FormChanged);
   for (const char* box :
        {"RGDXStartNodeBox", "RGDXStopNodeBox", "RGDYStartNodeBox", "RGDYStopNodeBox", "RGDLoadBox", "RGDLoadSDBox"})
-    EXPECT_EQ(Text(box + std::string("03")), "0") << box;
+    EXPECT_EQ(Text(box + std::string("02")), "0") << box;
   Type("RGDLoadSDBox01", "0.25");
   EXPECT_EQ(form->params.Footings[0].LoadSD, 0.25f);
+}
+
+// The group offers the counts the engine takes; a file with more shows no
+// count and is refused by the checks.
+TEST_F(Sink3dFormTest, FootingGroupOffersWhatTheChecksAccept) {
+  EXPECT_EQ(form->get<forms::RadioGroup>("NumRGDGroup").items(), (std::vector<std::string>{"0", "1", "2"}));
+  OpenThreeFootings();
+  EXPECT_EQ(form->params.NumRGD, 3);
+  EXPECT_EQ(Item("NumRGDGroup"), -1);
+  ws.dialogs.reviseAnswers = {true};
+  Execute("FileSave");
+  Expect({kTooManyFootings});
 }
 
 // ---- checks before a run
@@ -134,7 +159,6 @@ const CheckCase kCheckCases[] = {
     {"no elements in z", {{"NzeBox", "0"}}, {kElements}},
     {"iterations are not checked", {{"MaxitBox", "-1"}, {"CGTolBox", "-1"}}, {}},
     {"no footings", {{"NumRGDGroup", "0"}}, {kNoLoads}},
-    {"three footings, the third new", {{"NumRGDGroup", "3"}}, {kTooMany, Order(3)}},
     {"a footing with y-end at y-start", {{"RGDYStopNodeBox01", "17"}}, {Order(1)}},
     {"a footing past the last y node", {{"RGDYStopNodeBox02", "66"}}, {Range(2)}},
     {"a footing up to the last nodes passes", {{"RGDXStopNodeBox02", "65"}, {"RGDYStopNodeBox02", "65"}}, {}},
@@ -189,7 +213,7 @@ TEST_F(HistogramKinds, ByFootingAndByFootingPair) {
   EXPECT_TRUE(hist.quantityGroup().enabled());
 
   // Three footings (refused by the checks, but the histogram only counts).
-  Select("NumRGDGroup", 3);
+  OpenThreeFootings();
   ws.dialogs.staleAnswers = {true};
   Execute("ViewDifHist");
   Take();

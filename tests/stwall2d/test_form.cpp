@@ -181,6 +181,7 @@ const std::string kMaxst =
 const std::string kMaxit =
     kNo + "You have specified a nonpositive number for the maximum number of plasticity iterations." + kAsk;
 const std::string kNsim = kNo + "You have specified a negative number of realizations." + kAsk;
+const std::string kNoNsim = kNo + "You have specified zero realizations." + kAsk;
 const std::string kSeed = kNo + "You have specified a negative generator seed." + kAsk;
 const std::string kScale = kNo + "You have specified a negative correlation length." + kAsk;
 const std::string kPhiGam = kNo + "Illegal correlation coefficient between properties phi and gam." + kAsk;
@@ -211,7 +212,7 @@ const CheckCase kCheckCases[] = {
     {"stress tolerance 2", {{"BearTolBox", "2"}}, {kBearTolHigh}},
     {"no steps", {{"MaxstBox", "0"}}, {kMaxst}},
     {"no iterations", {{"MaxitBox", "-1"}}, {kMaxit}},
-    {"zero realisations pass", {{"NsimBox", "0"}}, {}},
+    {"zero realisations", {{"NsimBox", "0"}}, {kNoNsim}},
     {"negative realisations", {{"NsimBox", "-1"}}, {kNsim}},
     {"negative seed", {{"GenSeedBox", "-1"}}, {kSeed}},
     {"zero correlation length passes", {{"XScaleBox", "0"}}, {}},
@@ -433,6 +434,8 @@ TEST_F(WallForm, HistogramActionsPrepareTheWindowForTheirKind) {
   Click("SampCheckBox");
   Type("SampLocBox", "3 4");
   Execute("FileSave");
+  // The results of a run on the saved file.
+  Workspace::write(ws.dir / "stwall2d.cap", "1\n");
   Execute("ViewEarthHist");
   expectKind(0, "Earth Pressure Histogram Options", "Quantity to Plot:", fourForces);
   EXPECT_EQ(ws.dialogs.take(), Shown{});

@@ -18,13 +18,14 @@ class FakeDialogs : public Dialogs {
  public:
   // Every box in order: "Error: <text>", "Revise(Error): <text>",
   // "Revise(Warning): <text>", "Question(<caption>): <text>", "Stale: <text>",
-  // "SavePrompt", "Convert: <text>",
+  // "SavePrompt", "Replace: <text>", "Convert: <text>",
   // "OpenDialog", "SaveDialog", "PrinterSetup".
   std::vector<std::string> shown;
   std::deque<bool> reviseAnswers;  // true = Yes
   std::deque<bool> yesNoAnswers;   // true = Yes
   std::deque<bool> staleAnswers;   // true = OK
   std::deque<SaveAnswer> saveAnswers;
+  std::deque<bool> replaceAnswers;  // true = Yes (replace)
   std::deque<std::optional<std::string>> openAnswers, saveAsAnswers;
   std::string lastSaveAsName, lastSaveAsFolder;
   FileDialogSpec lastFileDialog;  // of the last open or save dialog
@@ -45,6 +46,10 @@ class FakeDialogs : public Dialogs {
   SaveAnswer askSave() override {
     shown.push_back("SavePrompt");
     return pop(saveAnswers, "askSave");
+  }
+  bool confirmReplace(const std::string& text) override {
+    shown.push_back("Replace: " + text);
+    return pop(replaceAnswers, "confirmReplace");
   }
   void conversionError(const std::string& message) override { shown.push_back("Convert: " + message); }
   std::optional<std::string> openFileName(const FileDialogSpec& spec) override {

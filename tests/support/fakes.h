@@ -21,17 +21,37 @@ namespace korvel::testing {
 
 class FakeRunner : public ProcessRunner {
  public:
-  std::vector<std::string> commands;  // Command::text() of every run
-  std::deque<int> statuses;           // scripted; 0 when empty
+  std::vector<std::string> commands;  // Command::text() of every run and start, in order
+  std::vector<std::string> detached;  // Command::text() of the starts (not waited for)
+  std::vector<Command> calls;         // every run and start, whole
+  // Scripted, for runs and starts alike; 0 when empty. kNotStartedStatus
+  // plays a program that cannot be started.
+  std::deque<int> statuses;
+  std::vector<std::string> output;  // the last lines every program "writes"
   std::function<void(const Command&)> effect;  // e.g. create output files
   int run(const Command& c) override {
     commands.push_back(c.text());
+    calls.push_back(c);
     if (effect) effect(c);
+    last_ = 0;
     if (statuses.empty()) return 0;
-    int s = statuses.front();
+    last_ = statuses.front();
     statuses.pop_front();
-    return s;
+    return last_;
   }
+  int start(const Command& c) override {
+    detached.push_back(c.text());
+    return run(c);
+  }
+  bool lastStarted() const override { return last_ != kNotStartedStatus; }
+  std::string lastCause() const override {
+    if (last_ == kNotStartedStatus) return "cannot be executed: No such file or directory";
+    return last_ == 0 ? "" : "exit status " + std::to_string(last_);
+  }
+  std::vector<std::string> lastOutput() const override { return output; }
+
+ private:
+  int last_ = 0;
 };
 
 // A runner for windows that must not start anything.

@@ -52,7 +52,8 @@ class FormDriver {
     EXPECT_EQ(ws.dialogs.shown, Shown{}) << "messages the test did not expect";
     const auto& d = ws.dialogs;
     EXPECT_TRUE(d.reviseAnswers.empty() && d.yesNoAnswers.empty() && d.staleAnswers.empty() &&
-                d.saveAnswers.empty() && d.openAnswers.empty() && d.saveAsAnswers.empty())
+                d.saveAnswers.empty() && d.replaceAnswers.empty() && d.openAnswers.empty() &&
+                d.saveAsAnswers.empty())
         << "answers scripted for questions that were not asked";
   }
   FormDriver(const FormDriver&) = delete;

@@ -3,6 +3,7 @@
 #include "qt/extras/deviceprinter.h"
 
 #include <QFontMetrics>
+#include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -15,13 +16,30 @@ namespace korvel::qt {
 
 namespace {
 
-PrinterMetrics MetricsOf(const QPrinter& printer) {
+constexpr char kPrintFont[] = "Courier New";
+
+// The print font's advance per character as a share of its pixel height,
+// measured on the printer with the font that stands in for Courier New.
+double CharAdvance(QPrinter& printer) {
+  constexpr int kProbePixels = 1000;
+  QFont font = FixedFont(kPrintFont, 10);
+  font.setPixelSize(kProbePixels);
+  const double advance = QFontMetricsF(font, &printer).horizontalAdvance(QLatin1Char('M'));
+  return advance > 0 ? advance / kProbePixels : PrinterMetrics{}.charAdvance;
+}
+
+PrinterMetrics MetricsOf(QPrinter& printer) {
   PrinterMetrics m;
   m.dpiX = printer.logicalDpiX();
   m.dpiY = printer.logicalDpiY();
   m.pageWidth = printer.width();
   m.pageHeight = printer.height();
+  m.charAdvance = CharAdvance(printer);
   return m;
+}
+
+QPageLayout::Orientation Turned(QPageLayout::Orientation o) {
+  return o == QPageLayout::Portrait ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 // The job's font at the pixel height it was laid out with, else at its
@@ -82,9 +100,26 @@ void DevicePrinter::setup() {
   dialog.exec();
 }
 
+PrinterMetrics DevicePrinter::turnedMetrics(const PrinterMetrics&) {
+  QPrinter& printer = device();
+  const QPageLayout::Orientation chosen = printer.pageLayout().orientation();
+  printer.setPageOrientation(Turned(chosen));
+  const PrinterMetrics turned = MetricsOf(printer);
+  printer.setPageOrientation(chosen);
+  return turned;
+}
+
 void DevicePrinter::print(const PrintJob& job) {
   QPrinter& printer = device();
   printer.setDocName(toQt(job.title));
+  // The page is turned for this job only; the next starts from the choice.
+  const QPageLayout::Orientation chosen = printer.pageLayout().orientation();
+  if (job.turned) printer.setPageOrientation(Turned(chosen));
+  struct Restore {
+    QPrinter& printer;
+    QPageLayout::Orientation orientation;
+    ~Restore() { printer.setPageOrientation(orientation); }
+  } restore{printer, chosen};
   QPainter painter;
   if (!painter.begin(&printer)) return;
   painter.setFont(JobFont(job));

@@ -20,6 +20,7 @@ class DevicePrinter : public ModulePrinter {
 
   std::optional<PrinterMetrics> choose() override;
   void print(const PrintJob& job) override;
+  PrinterMetrics turnedMetrics(const PrinterMetrics& chosen) override;
   void setPdfOutput(const std::string& path) override;
   void setup() override;
 

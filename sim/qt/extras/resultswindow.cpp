@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -36,6 +38,8 @@ namespace {
 constexpr int kCurvePoints = 201;
 constexpr std::size_t kMaxSeriesPoints = 2000;
 constexpr int kWindowWidth = 900, kWindowHeight = 640;
+// Room kept for the window's frame and title bar.
+constexpr int kFrameAllowance = 48;
 const QColor kBarFill(176, 196, 222), kBarLine(70, 90, 120), kFitColour(200, 30, 30);
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
@@ -76,10 +80,24 @@ QValueAxis* MakeValueAxis(Range r, const QString& title) {
   return axis;
 }
 
+// Tick labels in scientific notation when the axis's values are very
+// small or very large (AxisLabelFormat).
+void ScientificWhenNeeded(QAbstractAxis* axis) {
+  auto* value = qobject_cast<QValueAxis*>(axis);
+  if (!value) return;
+  const std::string format = AxisLabelFormat(value->min(), value->max());
+  if (!format.empty()) value->setLabelFormat(Text(format));
+}
+
 // Round tick values on an axis whose range the data chose.
 void NiceTicks(QAbstractAxis* axis) {
   if (auto* value = qobject_cast<QValueAxis*>(axis)) value->applyNiceNumbers();
+  ScientificWhenNeeded(axis);
 }
+
+// Chart titles and the window title say when a demo engine wrote the
+// results, so that no picture exported from them passes for an analysis.
+QString DemoMark(const SampleAnalysis& a) { return a.request.demoEngine ? " (demo engine)" : ""; }
 
 // The range a linear axis takes with round tick values, so that curves can
 // be drawn across all of it.
@@ -93,6 +111,7 @@ Range NiceRange(Range r, bool log) {
 
 // Ticks every inc from min to max, as the histogram options set them.
 void SetTicks(QAbstractAxis* axis, double min, double max, double inc) {
+  ScientificWhenNeeded(axis);
   auto* value = qobject_cast<QValueAxis*>(axis);
   if (!value || !(inc > 0) || !(max > min)) return;
   double count = (max - min) / inc + 1;
@@ -171,10 +190,18 @@ ResultsWindow::ResultsWindow(SampleAnalysis analysis, QWidget* parent)
     : QWidget(parent, Qt::Window), analysis_(std::move(analysis)) {
   setObjectName("ResultsWindow");
   setAttribute(Qt::WA_DeleteOnClose, false);
-  setWindowTitle(QString("Results - %1").arg(Text(analysis_.request.quantity)));
-  resize(kWindowWidth, kWindowHeight);
+  setWindowTitle(QString("Results - %1%2").arg(Text(analysis_.request.quantity), DemoMark(analysis_)));
 
   auto* layout = new QVBoxLayout(this);
+  if (analysis_.request.demoEngine) {
+    auto* demo = new QLabel(
+        "These results come from a demo engine: closed-form estimates for trying out the program, "
+        "not finite-element results.");
+    demo->setObjectName("DemoEngineLabel");
+    demo->setWordWrap(true);
+    demo->setStyleSheet("QLabel { color: #a00000; font-weight: bold; }");
+    layout->addWidget(demo);
+  }
   auto* source = new QLabel(SourceSummary(analysis_));
   source->setObjectName("SourceLabel");
   source->setWordWrap(true);
@@ -210,6 +237,13 @@ ResultsWindow::ResultsWindow(SampleAnalysis analysis, QWidget* parent)
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   buttons->addWidget(close);
   layout->addLayout(buttons);
+
+  // Never larger than the screen's room for windows, whatever the scale.
+  QSize size(kWindowWidth, kWindowHeight);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(kFrameAllowance, kFrameAllowance));
+  setMinimumSize(minimumSizeHint().boundedTo(size));
+  resize(size);
 }
 
 QWidget* ResultsWindow::buildHistogramView() {
@@ -217,7 +251,7 @@ QWidget* ResultsWindow::buildHistogramView() {
   const HistogramOptions& o = a.request.options;
   const bool log = o.LogScale;
   auto* chart = new QChart;
-  chart->setTitle(QString("Histogram of %1").arg(Text(a.request.quantity)));
+  chart->setTitle(QString("Histogram of %1%2").arg(Text(a.request.quantity), DemoMark(a)));
 
   Range x = a.bins.edges.empty() ? Widened(NAN, NAN, log) : Widened(a.bins.edges.front(), a.bins.edges.back(), log);
   if (o.SetXAxis && o.XAxisMax > o.XAxisMin && (!log || o.XAxisMin > 0))
@@ -243,8 +277,9 @@ QWidget* ResultsWindow::buildHistogramView() {
   bars->setBrush(kBarFill);
   bars->setPen(QPen(kBarLine, 1));
 
+  // The fitted curve only when a fit was asked for.
   QLineSeries* curve = nullptr;
-  if (a.fit) {
+  if (a.fit && a.fitChosen) {
     curve = new QLineSeries;
     curve->setName(QString("Fitted %1 distribution").arg(DistName(a.fit->kind)));
     curve->setPen(QPen(kFitColour, 2));
@@ -285,6 +320,7 @@ QWidget* ResultsWindow::buildHistogramView() {
   fitLabel->setObjectName("FitLabel");
   fitLabel->setWordWrap(true);
   fitLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  fitLabel->setVisible(a.fitChosen);
 
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
@@ -297,7 +333,7 @@ QWidget* ResultsWindow::buildCdfView() {
   const SampleAnalysis& a = analysis_;
   const bool log = a.request.options.LogScale;
   auto* chart = new QChart;
-  chart->setTitle(QString("Cumulative distribution of %1").arg(Text(a.request.quantity)));
+  chart->setTitle(QString("Cumulative distribution of %1%2").arg(Text(a.request.quantity), DemoMark(a)));
   Range x = NiceRange(a.sorted.empty() ? Widened(NAN, NAN, log) : Widened(a.sorted.front(), a.sorted.back(), log), log);
 
   auto* empirical = new QLineSeries;
@@ -311,10 +347,11 @@ QWidget* ResultsWindow::buildCdfView() {
   QAbstractAxis* xAxis = MakeXAxis(log, x, Text(a.request.quantity));
   NiceTicks(xAxis);
   QValueAxis* yAxis = MakeValueAxis({0, 1}, "Cumulative probability");
+  ScientificWhenNeeded(yAxis);
   chart->addAxis(xAxis, Qt::AlignBottom);
   chart->addAxis(yAxis, Qt::AlignLeft);
   Attach(chart, empirical, xAxis, yAxis);
-  if (a.fit) {
+  if (a.fit && a.fitChosen) {
     auto* fitted = new QLineSeries;
     fitted->setName(QString("Fitted %1").arg(DistName(a.fit->kind)));
     fitted->setPen(QPen(kFitColour, 2));
@@ -328,7 +365,7 @@ QWidget* ResultsWindow::buildCdfView() {
 QWidget* ResultsWindow::buildConvergenceView() {
   const SampleAnalysis& a = analysis_;
   auto* chart = new QChart;
-  chart->setTitle("Convergence over the realisations");
+  chart->setTitle(QString("Convergence over the realisations%1").arg(DemoMark(a)));
   auto* mean = new QLineSeries;
   mean->setName("Running mean");
   mean->setPen(QPen(kBarLine, 1.5));
@@ -371,6 +408,7 @@ QWidget* ResultsWindow::buildConvergenceView() {
   QValueAxis* sdAxis = MakeValueAxis({0, sdHi > 0 ? sdHi * 1.1 : 1}, "Standard deviation");
   NiceTicks(yAxis);
   NiceTicks(sdAxis);
+  ScientificWhenNeeded(xAxis);
   chart->addAxis(xAxis, Qt::AlignBottom);
   chart->addAxis(yAxis, Qt::AlignLeft);
   chart->addAxis(sdAxis, Qt::AlignRight);
@@ -403,8 +441,12 @@ QWidget* ResultsWindow::buildStatisticsView() {
   connect(thresholdBox_, &QLineEdit::textChanged, this, [this] { updateFailure(); });
   connect(sideBox_, &QComboBox::currentIndexChanged, this, [this] { updateFailure(); });
 
-  // Start from the 5% quantile, failure below it: a figure to adjust.
-  if (std::isfinite(analysis_.stats.q05)) thresholdBox_->setText(QString::number(analysis_.stats.q05, 'g', 3));
+  // Start on the side where the quantity fails, from the 5% quantile for
+  // failure below and the 95% one for failure above: a figure to adjust.
+  const FailureSide side = DefaultFailureSide(analysis_.request);
+  sideBox_->setCurrentIndex(side == FailureSide::Below ? 0 : 1);
+  const double start = side == FailureSide::Below ? analysis_.stats.q05 : analysis_.stats.q95;
+  if (std::isfinite(start)) thresholdBox_->setText(QString::number(start, 'g', 3));
 
   auto* page = new QWidget;
   auto* layout = new QHBoxLayout(page);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KORVEL developers
 // The results window: one histogram quantity inside the program. Four
-// views (histogram with the fitted density, cumulative distribution,
-// convergence over the realisations, statistics with the probability of
-// failure at a threshold) and exports of the picture (PNG, SVG) and the
-// numbers (CSV).
+// views (histogram, with the fitted density when a fit is asked for;
+// cumulative distribution; convergence over the realisations; statistics
+// with the probability of failure at a threshold, on the side where the
+// quantity fails) and exports of the picture (PNG, SVG) and the numbers
+// (CSV). Results of a demo engine say so in the window, its chart titles
+// and its CSV.
 #pragma once
 
 #include <QString>

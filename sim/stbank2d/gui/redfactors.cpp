@@ -43,7 +43,7 @@ FactorListEnd ParseRedFactors(const char* text, RedFactorList& list) {
 bool RedFactorText(const RedFactorList& list, std::string& text) {
   text.clear();
   for (int k = 0; k < list.count && k < kMaxRedFactors; ++k) {
-    const std::string factor = strformat(" %.2f", static_cast<double>(list.values[static_cast<std::size_t>(k)]));
+    const std::string factor = " " + ExactReal("%.2f", static_cast<double>(list.values[static_cast<std::size_t>(k)]));
     if (text.size() + factor.size() > kMaxTextLength) return false;
     text += factor;
   }

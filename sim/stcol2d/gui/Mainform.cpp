@@ -53,7 +53,7 @@ bool TForm1::CheckBeforeRun() {
 // ---- line 11: rough or smooth loading
 
 void TForm1::WriteOwnLine(std::string& out) {
-  appendf(out, "Rough loading conditions (t/f)?  . . . . . . . .  %c\n", FlagChar(params.Rough));
+  writef(out, "Rough loading conditions (t/f)?  . . . . . . . .  %c\n", FlagChar(params.Rough));
 }
 
 // Unlike the other flag lines, a line without a value is reported.

@@ -205,14 +205,14 @@ void TForm1::WriteProgramLines(std::string& out) {
   const Col3dParams& p = params;
   const soil::SimulationBlock& sim = simulation();
   const PlaneTriple plane = WrittenPlane();
-  appendf(out, kFieldPlotLine, FlagChar(p.Sim.PltFld), p.Sim.PltFldRealization, p.Sim.PltFldType, plane[0], plane[1],
+  writef(out, kFieldPlotLine, FlagChar(p.Sim.PltFld), p.Sim.PltFldRealization, p.Sim.PltFldType, plane[0], plane[1],
           plane[2]);
-  appendf(out, kit::kPillarTexts.normalizeLine, FlagChar(p.NormPill));
-  appendf(out, kit::kPillarTexts.samplesLine, FlagChar(p.Samples));
-  appendf(out, "Number of elements in X, Y, Z directions . . . .  %d %d %d\n", p.Nxe, p.Nye, p.Nze);
+  writef(out, kit::kPillarTexts.normalizeLine, FlagChar(p.NormPill));
+  writef(out, kit::kPillarTexts.samplesLine, FlagChar(p.Samples));
+  writef(out, "Number of elements in X, Y, Z directions . . . .  %d %d %d\n", p.Nxe, p.Nye, p.Nze);
   WriteRealTripleLine(out, "Element size in X, Y, and Z directions . . . . .  %f %f %f\n", p.XDimen, p.YDimen,
                       p.ZDimen);
-  appendf(out, "Number of nodes per element (8 or 20)  . . . . .  %d\n", p.ElType);
+  writef(out, "Number of nodes per element (8 or 20)  . . . . .  %d\n", p.ElType);
   kit::WriteIncrementLine(out, "Displacement increment, plastic tol, bearing tol  ", p.DispInc, p.PlastTol, p.BearTol);
   kit::WriteStepsLine(out, p.Maxst, p.Maxit);
   WriteProperties(out);

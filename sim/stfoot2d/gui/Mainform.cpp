@@ -118,9 +118,9 @@ bool TForm1::CheckBeforeRun() {
 void TForm1::WriteOwnLine(std::string& out) {
   const FootParams& p = params;
   if (p.NumFoot == 2)
-    appendf(out, "Number of footings, width, gap . . . . . . . . .  %d %d %d\n", p.NumFoot, p.FootWidth, p.FootGap);
+    writef(out, "Number of footings, width, gap . . . . . . . . .  %d %d %d\n", p.NumFoot, p.FootWidth, p.FootGap);
   else
-    appendf(out, "Number of footings, width  . . . . . . . . . . .  %d %d\n", p.NumFoot, p.FootWidth);
+    writef(out, "Number of footings, width  . . . . . . . . . . .  %d %d\n", p.NumFoot, p.FootWidth);
 }
 
 bool TForm1::ReadOwnLine(DataReader& r) {
@@ -164,7 +164,10 @@ const HistKindSpec* TForm1::HistKindSpecFor(int kind) const {
                .groupCaption = "Plot bearing capacity histogram of footing number:",
                .items = {},
                .extension = ".cap"};
-  for (int k = 1; k <= params.NumFoot; ++k) histSpec_.items.push_back(strformat("Footing %d", k));
+  for (int k = 1; k <= params.NumFoot; ++k) {
+    histSpec_.items.push_back(strformat("Footing %d", k));
+    histSpec_.quantities.push_back(strformat("Bearing capacity of footing %d", k));
+  }
   return &histSpec_;
 }
 

@@ -3,6 +3,9 @@
 #include "stlevee2d/gui/Mainform.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <span>
 
@@ -209,16 +212,50 @@ void TForm1::LayoutRows() {
 
 // ---- the program's own handlers
 
+constexpr const char* kGradNodesBoxError = "Error reading gradient node list. Please check form.";
+constexpr const char* kTooManyGradNodes =
+    "Too many gradient nodes specified (the maximum is 6). Please check form.";
+
 void TForm1::ShowGradNodes() {
   std::string text;
-  for (int k = 0; k < params.NumGradNodes; ++k) appendf(text, " %d", params.GradNodes[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < params.NumGradNodes; ++k) writef(text, " %d", params.GradNodes[static_cast<std::size_t>(k)]);
   get<forms::Edit>("GradNodesBox").setText(text);
 }
 
+// The box holds up to six node numbers. A word that is not a whole number,
+// or a seventh node, is refused: the list keeps its nodes and an operation
+// reading every box stops, so that nothing typed is lost without a word.
 void TForm1::GradNodesReadExecute() {
+  ReadPass* pass = context().pass && context().pass->active ? context().pass : nullptr;
+  if (pass && pass->failed) return;
   std::array<int32_t, kMaxGradNodes> nodes{};
-  const int n = std::max(0, std::sscanf(get<forms::Edit>("GradNodesBox").text().c_str(), "%d %d %d %d %d %d", &nodes[0],
-                                        &nodes[1], &nodes[2], &nodes[3], &nodes[4], &nodes[5]));
+  const std::string text = get<forms::Edit>("GradNodesBox").text();
+  const char* p = text.c_str();
+  int n = 0;
+  const char* refusal = nullptr;
+  for (;;) {
+    while (*p == ' ' || *p == '\t') ++p;
+    if (!*p) break;
+    char* end = nullptr;
+    errno = 0;
+    const long node = std::strtol(p, &end, 10);
+    if (end == p || (*end && *end != ' ' && *end != '\t') || errno == ERANGE || node < INT32_MIN ||
+        node > INT32_MAX) {
+      refusal = kGradNodesBoxError;
+      break;
+    }
+    if (n == kMaxGradNodes) {
+      refusal = kTooManyGradNodes;
+      break;
+    }
+    nodes[static_cast<std::size_t>(n++)] = static_cast<int32_t>(node);
+    p = end;
+  }
+  if (refusal) {
+    ShowError(refusal);
+    if (pass) pass->failed = true;
+    return;
+  }
   if (n != params.NumGradNodes || !std::equal(nodes.begin(), nodes.begin() + n, params.GradNodes.begin()))
     FormChanged = true;
   params.NumGradNodes = n;
@@ -298,7 +335,7 @@ bool TForm1::CheckBeforeRun() {
   const LeveeParams& p = params;
   auto ask = [this](bool fault, const char* text, bool warning = false) { return fault && Ask(text, warning); };
   const bool drain = p.Drain != 0;
-  return simulation().CheckVarFnc() || CheckGradNodes() || simulation().CheckScale() ||
+  return simulation().CheckVarFnc() || simulation().CheckNsim() || CheckGradNodes() || simulation().CheckScale() ||
          kit::CheckConductivity(p, env().dialogs) ||
          ask(p.Nxe <= 0,
              "The number of elements in the horizontal direction must be greater than zero. Do you wish to revise "
@@ -339,40 +376,40 @@ void TForm1::WriteProgramLines(std::string& out) {
   const LeveeParams& p = params;
   const soil::SimulationBlock& sim = simulation();
   auto real = [](float v) { return static_cast<double>(v); };
-  appendf(out, "Display first log-conductivity field (t/f)?. . .  %c\n", FlagChar(p.PltFld));
-  appendf(out, "Plot first stochastic flownet (t/f)? . . . . . .  %c\n", FlagChar(p.PltNet));
-  appendf(out, "Plot gradient statistics fields (t/f)? . . . . .  %c\n", FlagChar(p.GradStats));
-  appendf(out, "Output flow rates and free surface pos (t/f)?  .  %c\n", FlagChar(p.OutputFlow));
+  writef(out, "Display first log-conductivity field (t/f)?. . .  %c\n", FlagChar(p.PltFld));
+  writef(out, "Plot first stochastic flownet (t/f)? . . . . . .  %c\n", FlagChar(p.PltNet));
+  writef(out, "Plot gradient statistics fields (t/f)? . . . . .  %c\n", FlagChar(p.GradStats));
+  writef(out, "Output flow rates and free surface pos (t/f)?  .  %c\n", FlagChar(p.OutputFlow));
   kit::WriteConductivityOutputLines(out, p);
-  appendf(out, "Number of mesh elements in X, Y directions . . .  %d %d\n", p.Nxe, p.Nye);
+  writef(out, "Number of mesh elements in X, Y directions . . .  %d %d\n", p.Nxe, p.Nye);
   out += "Node numbers for gradient realizations . . . . . ";
-  for (int k = 0; k < p.NumGradNodes; ++k) appendf(out, " %d", p.GradNodes[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < p.NumGradNodes; ++k) writef(out, " %d", p.GradNodes[static_cast<std::size_t>(k)]);
   out += "\n";
   // Without a drain its dimensions are written as 0: a drain of no size is
   // none.
   const bool drain = p.Drain != 0;
-  appendf(out, "Drain X, Y dimensions [conductivity] . . . . . .  %f %f %f\n", drain ? real(p.XDrainSize) : 0.0,
+  writef(out, "Drain X, Y dimensions [conductivity] . . . . . .  %f %f %f\n", drain ? real(p.XDrainSize) : 0.0,
           drain ? real(p.YDrainSize) : 0.0, real(p.DrainCond));
-  appendf(out, "Width of top of dam  . . . . . . . . . . . . . .  %f\n", real(p.DamTop));
-  appendf(out, "Width of base of dam . . . . . . . . . . . . . .  %f\n", real(p.DamBot));
-  appendf(out, "Height of dam  . . . . . . . . . . . . . . . . .  %f\n", real(p.DamHeight));
-  appendf(out, "Number of realizations [max iter., tol]. . . . .  %d %d %f\n", p.Sim.Nsim, p.Maxit, real(p.Tol));
+  writef(out, "Width of top of dam  . . . . . . . . . . . . . .  %f\n", real(p.DamTop));
+  writef(out, "Width of base of dam . . . . . . . . . . . . . .  %f\n", real(p.DamBot));
+  writef(out, "Height of dam  . . . . . . . . . . . . . . . . .  %f\n", real(p.DamHeight));
+  writef(out, "Number of realizations [max iter., tol]. . . . .  %d %d %f\n", p.Sim.Nsim, p.Maxit, real(p.Tol));
   sim.WriteGenSeedLine(out);
   sim.WriteScaleLine(out);
   kit::WriteConductivityMeanLine(out, p);
   kit::WriteConductivitySDLine(out, p);
   sim.WriteVarFncLine(out);
-  appendf(out, "Number of equipotential drops on flownet . . . .  %d\n", p.NumEqDrops);
-  appendf(out, "Show equipotential drops on flownet (t/f?. . . .  %c\n", FlagChar(p.ShowEqDrops));
-  appendf(out, "Show streamlines on flownet (t/f)? . . . . . . .  %c\n", FlagChar(p.StreamLines));
-  appendf(out, "Show element mesh on flownet (t/f)?. . . . . . .  %c\n", FlagChar(p.ShowMesh));
+  writef(out, "Number of equipotential drops on flownet . . . .  %d\n", p.NumEqDrops);
+  writef(out, "Show equipotential drops on flownet (t/f?. . . .  %c\n", FlagChar(p.ShowEqDrops));
+  writef(out, "Show streamlines on flownet (t/f)? . . . . . . .  %c\n", FlagChar(p.StreamLines));
+  writef(out, "Show element mesh on flownet (t/f)?. . . . . . .  %c\n", FlagChar(p.ShowMesh));
   kit::WriteFlownetLookLines(out, p);
   // Spacing off is code 0.
-  appendf(out, "Proportionate spacing code (off/geom/lin/prop) .  %d\n", p.Spacing ? p.SpacingCode : 0);
-  appendf(out, "Use alternative spacing if first fails (t/f)?. .  %c\n", FlagChar(p.AltSpacing));
-  appendf(out, "Ensure free surface is non-increasing (t/f)? . .  %c\n", FlagChar(p.FreeSurface));
-  appendf(out, "Employ free surface damping (t/f)? . . . . . . .  %c\n", FlagChar(p.Damping));
-  appendf(out, "Show centroids on debug mesh plots (2,3 only)? .  %c\n", FlagChar(DebugCentroids));
+  writef(out, "Proportionate spacing code (off/geom/lin/prop) .  %d\n", p.Spacing ? p.SpacingCode : 0);
+  writef(out, "Use alternative spacing if first fails (t/f)?. .  %c\n", FlagChar(p.AltSpacing));
+  writef(out, "Ensure free surface is non-increasing (t/f)? . .  %c\n", FlagChar(p.FreeSurface));
+  writef(out, "Employ free surface damping (t/f)? . . . . . . .  %c\n", FlagChar(p.Damping));
+  writef(out, "Show centroids on debug mesh plots (2,3 only)? .  %c\n", FlagChar(DebugCentroids));
 }
 
 void TForm1::ReadProgramLines(DataReader& r) {

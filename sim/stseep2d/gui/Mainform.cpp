@@ -128,7 +128,7 @@ void TForm1::ReadProgramEdits() {
 
 bool TForm1::CheckBeforeRun() {
   const SeepParams& p = params;
-  return simulation().CheckVarFnc() ||
+  return simulation().CheckVarFnc() || simulation().CheckNsim() ||
          (NotPositive(p.XDimen) || NotPositive(p.YDimen)
               ? Ask("You have specified a non-positive element size. Do you wish to revise this?")
               : false) ||
@@ -145,24 +145,24 @@ void TForm1::WriteProgramLines(std::string& out) {
   const SeepParams& p = params;
   const soil::SimulationBlock& sim = simulation();
   auto real = [](float v) { return static_cast<double>(v); };
-  appendf(out, "Display first log-conductivity field (t/f)?. . .  %c\n", FlagChar(p.PltFld));
-  appendf(out, "Display first stochastic flownet (t/f)?. . . . .  %c\n", FlagChar(p.PltNet));
-  appendf(out, "Display total head mean and SD fields (t/f)? . .  %c\n", FlagChar(p.PltHead));
-  appendf(out, "Output flow, grads, uplifts (t/f)? all grads?  .  %c %c\n", FlagChar(p.OutputFlow),
+  writef(out, "Display first log-conductivity field (t/f)?. . .  %c\n", FlagChar(p.PltFld));
+  writef(out, "Display first stochastic flownet (t/f)?. . . . .  %c\n", FlagChar(p.PltNet));
+  writef(out, "Display total head mean and SD fields (t/f)? . .  %c\n", FlagChar(p.PltHead));
+  writef(out, "Output flow, grads, uplifts (t/f)? all grads?  .  %c %c\n", FlagChar(p.OutputFlow),
           FlagChar(p.OutputExit));
   kit::WriteConductivityOutputLines(out, p);
   kit::WriteWallCountLine(out, p);
   kit::WriteWallElementLines(out, p);
-  appendf(out, "Element size . . . . . . . . . . . . . . . . . .  %f %f\n", real(p.XDimen), real(p.YDimen));
+  writef(out, "Element size . . . . . . . . . . . . . . . . . .  %f %f\n", real(p.XDimen), real(p.YDimen));
   sim.WriteNsimLine(out);
   sim.WriteGenSeedLine(out);
   sim.WriteScaleLine(out);
   kit::WriteConductivityMeanLine(out, p);
   kit::WriteConductivitySDLine(out, p);
   sim.WriteVarFncLine(out);
-  appendf(out, "Number of contours for mean total head . . . . .  %d\n", p.NumContoursMean);
-  appendf(out, "Number of contours for total head SD . . . . . .  %d\n", p.NumContoursSD);
-  appendf(out, "No. of equipotential drops to use for flownet. .  %d\n", p.NumEqDrops);
+  writef(out, "Number of contours for mean total head . . . . .  %d\n", p.NumContoursMean);
+  writef(out, "Number of contours for total head SD . . . . . .  %d\n", p.NumContoursSD);
+  writef(out, "No. of equipotential drops to use for flownet. .  %d\n", p.NumEqDrops);
   kit::WriteFlownetLookLines(out, p);
 }
 

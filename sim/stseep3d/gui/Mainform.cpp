@@ -107,7 +107,7 @@ void TForm1::ReadProgramEdits() {
 
 bool TForm1::CheckBeforeRun() {
   const SeepParams& p = params;
-  return simulation().CheckVarFnc() ||
+  return simulation().CheckVarFnc() || simulation().CheckNsim() ||
          ((NotPositive(p.XDimen) || NotPositive(p.YDimen) || NotPositive(p.ZDimen)) &&
           Ask("You have specified a non-positive element size. Do you wish to revise this?")) ||
          simulation().CheckScale() || kit::CheckConductivity(p, env().dialogs) ||
@@ -124,11 +124,11 @@ bool TForm1::CheckBeforeRun() {
 void TForm1::WriteProgramLines(std::string& out) {
   const SeepParams& p = params;
   const soil::SimulationBlock& sim = simulation();
-  appendf(out, "Output flow, grads, uplifts (t/f)? . . . . . . .  %c\n", FlagChar(p.OutputFlow));
+  writef(out, "Output flow, grads, uplifts (t/f)? . . . . . . .  %c\n", FlagChar(p.OutputFlow));
   kit::WriteConductivityOutputLines(out, p);
   kit::WriteWallCountLine(out, p);
   kit::WriteWallElementLines(out, p);
-  appendf(out, "Number of elements in the Z direction  . . . . .  %d\n", p.Nze);
+  writef(out, "Number of elements in the Z direction  . . . . .  %d\n", p.Nze);
   WriteRealTripleLine(out, "Element size . . . . . . . . . . . . . . . . . .  %f %f %f\n", p.XDimen, p.YDimen,
                       p.ZDimen);
   sim.WriteNsimLine(out);

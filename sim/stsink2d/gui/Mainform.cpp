@@ -369,13 +369,13 @@ bool TForm1::CheckLoads() {
 void TForm1::WriteProgramLines(std::string& out) {
   const SinkParams& p = params;
   const soil::SimulationBlock& sim = simulation();
-  appendf(out, "Display first log-E field (t/f)? . . . . . . . .  %c\n", FlagChar(p.PltFld));
-  appendf(out, "Display first displaced FE mesh (t/f)? . . . . .  %c\n", FlagChar(p.PltMesh));
-  appendf(out, "Use K-G Selective Reduced Integration (t/f)? . .  %c\n", FlagChar(p.KGsri));
+  writef(out, "Display first log-E field (t/f)? . . . . . . . .  %c\n", FlagChar(p.PltFld));
+  writef(out, "Display first displaced FE mesh (t/f)? . . . . .  %c\n", FlagChar(p.PltMesh));
+  writef(out, "Use K-G Selective Reduced Integration (t/f)? . .  %c\n", FlagChar(p.KGsri));
   kit::WriteOutputFlagLines(out, p);
-  appendf(out, "Number of elements in the X direction  . . . . .  %d\n", p.Nxe);
-  appendf(out, "Number of elements in the Y direction  . . . . .  %d\n", p.Nye);
-  appendf(out, "Element size . . . . . . . . . . . . . . . . . .  %f %f\n", static_cast<double>(p.XDimen),
+  writef(out, "Number of elements in the X direction  . . . . .  %d\n", p.Nxe);
+  writef(out, "Number of elements in the Y direction  . . . . .  %d\n", p.Nye);
+  writef(out, "Element size . . . . . . . . . . . . . . . . . .  %f %f\n", static_cast<double>(p.XDimen),
           static_cast<double>(p.YDimen));
   sim.WriteNsimLine(out);
   sim.WriteGenSeedLine(out);
@@ -395,20 +395,20 @@ void TForm1::WriteProgramLines(std::string& out) {
 void TForm1::WriteLoadSection(std::string& out) const {
   const SinkParams& p = params;
   int k = 1;
-  appendf(out, "Number of rigid footings (max 5) . . . . . . . .  %d\n", p.NumRGD);
+  writef(out, "Number of rigid footings (max 5) . . . . . . . .  %d\n", p.NumRGD);
   for (const RigidFooting& f : InUse(p.Footings, p.NumRGD))
-    appendf(out, "Footing #%d: left, right nodes, value, type . . .  %d %d %f %d\n", k++, f.Left, f.Right,
+    writef(out, "Footing #%d: left, right nodes, value, type . . .  %d %d %f %d\n", k++, f.Left, f.Right,
             static_cast<double>(f.Load), f.Rough ? 1 : 0);
   k = 1;
-  appendf(out, "Number of uniformly distributed loads (max 5). .  %d\n", p.NumUDL);
+  writef(out, "Number of uniformly distributed loads (max 5). .  %d\n", p.NumUDL);
   for (const DistributedLoad& u : InUse(p.UDLs, p.NumUDL))
-    appendf(out, "UDL #%d: left, right nodes, value . . . . . . . .  %d %d %f\n", k++, u.Left, u.Right,
+    writef(out, "UDL #%d: left, right nodes, value . . . . . . . .  %d %d %f\n", k++, u.Left, u.Right,
             static_cast<double>(u.Load));
   k = 1;
-  appendf(out, "Number of line loads (max 5) . . . . . . . . . .  %d\n", p.NumLLD);
+  writef(out, "Number of line loads (max 5) . . . . . . . . . .  %d\n", p.NumLLD);
   for (const LineLoad& l : InUse(p.LLDs, p.NumLLD)) {
-    appendf(out, "LLD #%d: node, value  . . . . . . . . . . . . . .  ", k++);
-    appendf(out, "%d %f\n", l.Node, static_cast<double>(l.Load));
+    writef(out, "LLD #%d: node, value  . . . . . . . . . . . . . .  ", k++);
+    writef(out, "%d %f\n", l.Node, static_cast<double>(l.Load));
   }
 }
 
@@ -538,7 +538,8 @@ const HistKindSpec* TForm1::HistKindSpecFor(int kind) const {
                    .heading = "Settlement Histogram Options",
                    .groupCaption = "Settlement Node to Plot:",
                    .items = kit::NumberedItems("%d", nodes),
-                   .extension = ".set"};
+                   .extension = ".set",
+                   .quantities = kit::NumberedItems("Settlement at node %d", nodes)};
       break;
     case 1:
       histSpec_ = {.kind = 1,
@@ -546,7 +547,8 @@ const HistKindSpec* TForm1::HistKindSpecFor(int kind) const {
                    .heading = "Differential Settlement Histogram Options",
                    .groupCaption = "Diff Settlement Node Pair to Plot:",
                    .items = kit::PairItems(InUse(p.DifNodePairs, p.NumDifPairs)),
-                   .extension = ".dif"};
+                   .extension = ".dif",
+                   .quantities = kit::PairItems(InUse(p.DifNodePairs, p.NumDifPairs), "Differential settlement %d-%d")};
       break;
     case 2:
       histSpec_ = kit::ModulusHistKind(

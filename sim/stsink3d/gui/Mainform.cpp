@@ -99,6 +99,9 @@ const std::vector<const char*> kReadOrder = {kFieldPlotPlane.indexBox,
 
 // Columns of a footing row inside the group box.
 constexpr int kNodeBoxW = 40, kLoadBoxW = 60;
+// The engine takes at most two footings: the form offers no more, though a
+// data file may hold up to five.
+constexpr int kMaxFootings = 2;
 
 kit::LoadField<Footing3D> FootingField(const char* label, const char* caption, const char* control, const char* field,
                                        std::variant<int32_t Footing3D::*, float Footing3D::*> member, int labelLeft,
@@ -120,7 +123,8 @@ const kit::LoadKind kFootingKind{"RGD",
                                  "Number of rigid footings:",
                                  "NumRGD",
                                  "RGDSpecs",
-                                 "Rigid Footing Locations and Loads"};
+                                 "Rigid Footing Locations and Loads",
+                                 kMaxFootings};
 const kit::LoadField<Footing3D> kFootingFields[] = {
     FootingField("RGDXStartNodeLabel", "%d) x-start:", "RGDXStartNodeBox", "XStart", &Footing3D::XStart, 8, 68,
                  kNodeBoxW),
@@ -263,9 +267,9 @@ bool TForm1::CheckBeforeRun() {
 
 bool TForm1::CheckFootings() {
   const SinkParams& p = params;
-  // The engine takes at most two footings, though the form offers five.
+  // Files may hold up to five footings; the engine takes two.
   if (p.NumRGD <= 0 ? Ask("You have not specified any loads. Do you wish to revise this?")
-                    : p.NumRGD > 2 && Ask("You have specified too many rigid footing loads. The current version of "
+                    : p.NumRGD > kMaxFootings && Ask("You have specified too many rigid footing loads. The current version of "
                                           "STSINK3D only allows two footings. Do you wish to revise this?"))
     return true;
   const int64_t lastX = int64_t{p.Nxe} + 1, lastY = int64_t{p.Nye} + 1;
@@ -294,7 +298,7 @@ void TForm1::WritePlotLine(std::string& out, const char* format, bool on, int32_
                            const char* badPlane) {
   PlaneTriple t{};
   if (!WrittenPlane(on, index, axis, params.Nxe, t)) ShowError(badPlane);
-  appendf(out, format, FlagChar(on), sel, t[0], t[1], t[2]);
+  writef(out, format, FlagChar(on), sel, t[0], t[1], t[2]);
 }
 
 void TForm1::WriteProgramLines(std::string& out) {
@@ -307,10 +311,10 @@ void TForm1::WriteProgramLines(std::string& out) {
                 "Displaced mesh plot plane must be perpendicular to one of x, y, or z axes. This error shouldn't "
                 "occur! Please check output data file manually.");
   kit::WriteOutputFlagLines(out, p);
-  appendf(out, "Number of elements in X, Y, Z directions . . . .  %d %d %d\n", p.Nxe, p.Nye, p.Nze);
+  writef(out, "Number of elements in X, Y, Z directions . . . .  %d %d %d\n", p.Nxe, p.Nye, p.Nze);
   WriteRealTripleLine(out, "Element size in X, Y, and Z directions . . . . .  %f %f %f\n", p.XDimen, p.YDimen,
                       p.ZDimen);
-  appendf(out, "Max iterations, covergence tolerance . . . . . .  %d %f\n", p.Maxit, static_cast<double>(p.CGTol));
+  writef(out, "Max iterations, covergence tolerance . . . . . .  %d %f\n", p.Maxit, static_cast<double>(p.CGTol));
   sim.WriteNsimLine(out);
   sim.WriteGenSeedLine(out);
   kit::WritePoissonLine(out, p.Poisson);
@@ -318,10 +322,10 @@ void TForm1::WriteProgramLines(std::string& out) {
   sim.WriteScaleLine(out);
   sim.WriteVarFncLine(out);
   kit::WriteLoadingHeading(out);
-  appendf(out, "Number of rigid footings (max 5) . . . . . . . .  %d\n", p.NumRGD);
+  writef(out, "Number of rigid footings (max 5) . . . . . . . .  %d\n", p.NumRGD);
   int k = 1;
   for (const Footing3D& f : InUse(p.Footings, p.NumRGD))
-    appendf(out, "%d: x-start, x-end, y-start, y-end, load, sd . .  %d %d %d %d %f %f\n", k++, f.XStart, f.XEnd,
+    writef(out, "%d: x-start, x-end, y-start, y-end, load, sd . .  %d %d %d %d %f %f\n", k++, f.XStart, f.XEnd,
             f.YStart, f.YEnd, static_cast<double>(f.Load), static_cast<double>(f.LoadSD));
   kit::WritePlottingSection(out, p);
 }
@@ -437,7 +441,8 @@ const HistKindSpec* TForm1::HistKindSpecFor(int kind) const {
                    .heading = "Settlement Histogram Options",
                    .groupCaption = "Plot Settlement of Footing:",
                    .items = kit::NumberedItems("%d", numbers),
-                   .extension = ".set"};
+                   .extension = ".set",
+                   .quantities = kit::NumberedItems("Settlement of footing %d", numbers)};
       histSpec_.groupEnabled = count > 0;
       return &histSpec_;
     case 1: {
@@ -449,7 +454,8 @@ const HistKindSpec* TForm1::HistKindSpecFor(int kind) const {
                    .heading = "Differential Settlement Histogram Options",
                    .groupCaption = "Plot Diff Settlement Footing Pair:",
                    .items = kit::PairItems(pairs),
-                   .extension = ".dif"};
+                   .extension = ".dif",
+                   .quantities = kit::PairItems(pairs, "Differential settlement of footings %d-%d")};
       histSpec_.groupEnabled = count > 1;
       return &histSpec_;
     }

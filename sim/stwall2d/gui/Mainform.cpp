@@ -206,11 +206,11 @@ void TForm1::WriteProgramLines(std::string& out) {
   const soil::SimulationBlock& sim = simulation();
   sim.WriteFieldPlotLine(out);
   kit::WriteMeshPlotLine(out, p.PltMesh, p.PltMeshRealization);
-  appendf(out, "Output soil force samples? . . . . . . . . . . .  %c\n", FlagChar(p.DumpReact));
-  appendf(out, "Number of elements in X and Y directions . . . .  %d %d\n", p.Nxe, p.Nye);
-  appendf(out, "Element size in X and Y directions . . . . . . .  %g %g\n", static_cast<double>(p.XDimen),
+  writef(out, "Output soil force samples? . . . . . . . . . . .  %c\n", FlagChar(p.DumpReact));
+  writef(out, "Number of elements in X and Y directions . . . .  %d %d\n", p.Nxe, p.Nye);
+  writef(out, "Element size in X and Y directions . . . . . . .  %g %g\n", static_cast<double>(p.XDimen),
           static_cast<double>(p.YDimen));
-  appendf(out, "Wall depth in elements [rough?]  . . . . . . . .  %d %c\n", p.WallDepth, FlagChar(p.WallRough));
+  writef(out, "Wall depth in elements [rough?]  . . . . . . . .  %d %c\n", p.WallDepth, FlagChar(p.WallRough));
   kit::WriteIncrementLine(out, "Displacement increment, plastic tol, stress tol.  ", p.DispInc, p.PlastTol, p.BearTol);
   kit::WriteStepsLine(out, p.Maxst, p.Maxit);
   WriteProperties(out);
@@ -220,12 +220,12 @@ void TForm1::WriteProgramLines(std::string& out) {
   sim.WriteVarFncLine(out);
   soil::WriteCorrelationTable(out, kProps, correlations);
   kit::WriteMeshTail(out, p.ShowMesh, sim, p.PlotWidth);
-  appendf(out, "Number of soil property samples to take  . . . .  %d\n", p.NumSamples);
+  writef(out, "Number of soil property samples to take  . . . .  %d\n", p.NumSamples);
   out += "Locations of samples: (x,y) index pairs  . . . . ";
   for (int k = 0; k < p.NumSamples && k < kMaxSamples; ++k)
-    appendf(out, " %d %d", p.SampleX[static_cast<std::size_t>(k)], p.SampleY[static_cast<std::size_t>(k)]);
+    writef(out, " %d %d", p.SampleX[static_cast<std::size_t>(k)], p.SampleY[static_cast<std::size_t>(k)]);
   out += "\n";
-  appendf(out, "Output sampled soil properties to *.sam? . . . .  %c\n", FlagChar(p.DumpSamp));
+  writef(out, "Output sampled soil properties to *.sam? . . . .  %c\n", FlagChar(p.DumpSamp));
 }
 
 void TForm1::ReadProgramLines(DataReader& r) {

@@ -48,7 +48,11 @@ class SmokeWindow : public QObject, public korvel::testing::FrontEndWindow {
   void captionAndTheDefaultFile() {
     QVERIFY(startRow());
     const korvel::ProgramInfo& program = form().program();
-    QCOMPARE(window()->windowTitle(), QString(program.caption));
+    // The caption, then the data file's name with the modified mark (the
+    // reduced frame, without document commands, shows the caption alone).
+    const QString file = program.minimalFrame ? QString() : QString(" - %1.dat[*]").arg(program.defaultBaseName);
+    QCOMPARE(window()->windowTitle(), QString(program.caption) + file);
+    QVERIFY(!window()->isWindowModified());
     const std::string golden = korvel::testing::Golden(program.id);
     QVERIFY2(!golden.empty(), ("write " + korvel::testing::GoldenPath(program.id) + " by hand").c_str());
     // The reduced frame has no Save: its file is written by Run.
