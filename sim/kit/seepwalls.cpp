@@ -297,7 +297,10 @@ HistKindSpec ExitGradientHistKind(const WallFields& w) {
   const int32_t downstream = w.NumWall == 1 ? w.Nx2 : w.Nx3;
   // One node at least, so that the group is never empty.
   const int columns = std::max(1, std::min(4, downstream));
-  for (int k = 0; k < columns; ++k) spec.items.push_back(strformat("Node %d", k));
+  for (int k = 0; k < columns; ++k) {
+    spec.items.push_back(strformat("Node %d", k));
+    spec.quantities.push_back(strformat("Exit gradient at downstream node %d", k));
+  }
   spec.groupEnabled = columns >= 2;
   return spec;
 }

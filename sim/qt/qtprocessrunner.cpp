@@ -36,15 +36,20 @@ std::string StartFailure(const QProcess& process) {
   return text.toStdString();
 }
 
-}  // namespace
-
-int QtProcessRunner::run(const Command& command) {
-  QProcess process;
+// The program, its arguments and its working folder.
+void SetUp(QProcess& process, const Command& command) {
   process.setProgram(toQt(command.program));
   QStringList args;
   for (const auto& a : command.args) args << toQt(a);
   process.setArguments(args);
   if (!command.workDir.empty()) process.setWorkingDirectory(toQt(command.workDir));
+}
+
+}  // namespace
+
+int QtProcessRunner::run(const Command& command) {
+  QProcess process;
+  SetUp(process, command);
   process.setProcessChannelMode(QProcess::MergedChannels);
   process.setChildProcessModifier([] { ::setpgid(0, 0); });
 
@@ -109,11 +114,7 @@ int QtProcessRunner::run(const Command& command) {
 
 int QtProcessRunner::start(const Command& command) {
   QProcess process;
-  process.setProgram(toQt(command.program));
-  QStringList args;
-  for (const auto& a : command.args) args << toQt(a);
-  process.setArguments(args);
-  if (!command.workDir.empty()) process.setWorkingDirectory(toQt(command.workDir));
+  SetUp(process, command);
   if (process.startDetached())
     last_ = ProcessEnd{ProcessEnd::How::Exited, 0, 0, {}};
   else

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "core/histwin.h"
+#include "core/resultsreport.h"
 #include "stseep2d/gui/Mainform.h"
 #include "support/checkorder.h"
 #include "support/enginedriver.h"
@@ -304,6 +305,11 @@ TEST_F(Seep2dHistograms, ExitGradientsOfferTheDownstreamNodesUpToFour) {
   EXPECT_EQ(hist->quantityGroup().caption(), "Downstream Node Number to Plot:");
   EXPECT_EQ(hist->quantityGroup().items(), (std::vector<std::string>{"Node 0", "Node 1"}));
   EXPECT_EQ(hist->quantityGroup().columns(), 2);
+  // The results window names what the item stands for.
+  hist->quantityGroup().userSelect(1);
+  const std::optional<ResultsRequest> request = hist->CurrentResultsRequest();
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->quantity, "Exit gradient at downstream node 1");
   Fresh();
   Select("NumWallGroup", 1);
   hist = Show("ViewGradHist");
