@@ -100,7 +100,7 @@ programs=$("$korvel" programs)
 front_end_installed() {
   local id=$1 entry=$dest/usr/share/applications/$1.desktop
   [ -x "$dest/usr/bin/$id" ] && desktop-file-validate "$entry" &&
-    grep -qx "Exec=$id" "$entry" && grep -qx "Icon=$id" "$entry" &&
+    grep -Eqx "Exec=$id( %f)?" "$entry" && grep -qx "Icon=$id" "$entry" &&
     grep -qx 'Categories=Science;Engineering;' "$entry" &&
     ! grep -q '^MimeType=' "$entry" &&
     xmllint --noout "$dest/usr/share/icons/hicolor/scalable/apps/$id.svg"

@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The KORVEL developers
-# Builds and runs every test: the normal build with the GUI tests on Qt's
-# offscreen platform, the Debian package's check, the unit tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the data-file fuzzer
-# for about a minute.
+# Builds once and runs every test of the normal build: unit, GUI (on Qt's
+# offscreen platform) and end-to-end tests (ctest labels unit, gui, e2e).
+# With --full, also the Debian package's check, the unit tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the GUI tests under the
+# same sanitizers, and the data-file fuzzer for about a minute.
+#
+#   scripts/test.sh [--full]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+full=false
+case "${1:-}" in
+  --full) full=true ;;
+  "") ;;
+  *)
+    echo "usage: scripts/test.sh [--full]" >&2
+    exit 2
+    ;;
+esac
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
 total=0
@@ -35,6 +47,11 @@ bash "$root/scripts/check-licence.sh"
 
 bash "$root/scripts/build.sh"
 run_ctest "$root/build" QT_QPA_PLATFORM=offscreen
+
+if ! $full; then
+  echo "tests: $total passed, 0 failed"
+  exit 0
+fi
 
 # The Debian package, built in build-pkg and checked unpacked in a scratch root.
 pkg_log=$(mktemp)
