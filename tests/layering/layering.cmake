@@ -5,7 +5,8 @@
 #
 # - sim/core, sim/soil and sim/kit include no Qt header (<Q...>, <Qt.../...>, or the Qt layer
 #   "qt/...") and nothing of a program folder (sim/st*/);
-# - a program folder sim/stX/ includes nothing of another program folder sim/stY/.
+# - a program folder sim/stX/ includes nothing of another program folder sim/stY/;
+# - sim/field (random fields) includes nothing of core, soil, kit, qt or a program folder.
 #
 #   cmake -DROOT=<source folder> -P layering.cmake
 #       names every include that breaks a rule and fails when there is one;
@@ -28,7 +29,7 @@ function(korvel_layering_breaches root out)
   endforeach()
 
   set(breaches "")
-  foreach(layer IN ITEMS core soil kit ${programs})
+  foreach(layer IN ITEMS core soil kit field ${programs})
     file(GLOB_RECURSE sources LIST_DIRECTORIES false RELATIVE "${root}"
          "${root}/sim/${layer}/*.h" "${root}/sim/${layer}/*.hpp" "${root}/sim/${layer}/*.cpp"
          "${root}/sim/${layer}/*.cc" "${root}/sim/${layer}/*.in")
@@ -43,6 +44,8 @@ function(korvel_layering_breaches root out)
           if(first IN_LIST programs AND NOT first STREQUAL layer)
             set(reason "a program folder includes another program's folder")
           endif()
+        elseif(layer STREQUAL "field" AND first MATCHES "^(core|soil|kit)$" AND path MATCHES "/")
+          set(reason "field must not include ${first}")
         elseif(path MATCHES "${_qt_include}")
           set(reason "${layer} must not include Qt")
         elseif(first IN_LIST programs AND path MATCHES "/")
@@ -70,6 +73,8 @@ if(DEFINED SELFTEST)
   _korvel_layering_write("${root}" sim/soil/qtcore.h "#include <QtCore/QString>")
   _korvel_layering_write("${root}" sim/kit/layer.h "#include \"qt/formwindow.h\"\n#include \"kit/rows.h\"")
   _korvel_layering_write("${root}" sim/kit/program.cpp "#include \"stfoot2d/gui/Mainform.h\"")
+  _korvel_layering_write("${root}" sim/field/grid.h "#include <cmath>\n#include \"field/covariance.h\"\n#include \"soil/properties.h\"")
+  _korvel_layering_write("${root}" sim/field/grid.cpp "#include \"kit/rows.h\"\n#include <QString>\n#include \"stfoot2d/gui/Mainform.h\"")
   _korvel_layering_write("${root}" sim/stwall2d/gui/own.cpp "#include \"stwall2d/gui/Mainform.h\"\n#include \"kit/form.h\"")
   _korvel_layering_write("${root}" sim/stwall2d/demo/other.cpp "#include <stfoot2d/gui/Mainform.h>")
   _korvel_layering_write("${root}" sim/stfoot2d/gui/Mainform.h "#include \"core/mainform.h\"")
@@ -81,6 +86,10 @@ if(DEFINED SELFTEST)
       "sim/soil/qtcore.h: includes QtCore/QString: soil must not include Qt"
       "sim/kit/layer.h: includes qt/formwindow.h: kit must not include Qt"
       "sim/kit/program.cpp: includes stfoot2d/gui/Mainform.h: kit must not include a program folder"
+      "sim/field/grid.cpp: includes kit/rows.h: field must not include kit"
+      "sim/field/grid.cpp: includes QString: field must not include Qt"
+      "sim/field/grid.cpp: includes stfoot2d/gui/Mainform.h: field must not include a program folder"
+      "sim/field/grid.h: includes soil/properties.h: field must not include soil"
       "sim/stwall2d/demo/other.cpp: includes stfoot2d/gui/Mainform.h: a program folder includes another program's folder")
   file(REMOVE_RECURSE "${root}")
   if(NOT found STREQUAL expected)
