@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-base-dev            # Qt 6 Widgets, PrintSupport, Test, offscreen platform
   qt6-charts-dev qt6-svg-dev libqt6opengl6-dev # the results window's charts and SVG export
   libgtest-dev googletest # GoogleTest
+  libfftw3-dev            # FFTW, the transforms of the random-field generator
   clang libclang-rt-14-dev # libFuzzer and the sanitizer runtimes
   gv ghostscript          # the PostScript viewer and its interpreter
   poppler-utils           # pdftotext, for the printing tests
