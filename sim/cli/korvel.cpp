@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/cleanread.h"
+#include "cli/fieldcmd.h"
 #include "cli/frontends.h"
 #include "cli/setfield.h"
 #include "cli/stats.h"
@@ -42,7 +43,10 @@ const Help kHelp[] = {
          "                                   write, run the engine, print the summary\n"
          "  summary PROGRAM BASENAME         print the summary of BASENAME.stt\n"
          "  stats PROGRAM BASENAME KIND [ITEM] [--threshold X --below|--above]\n"
-         "                                   print the statistics of a histogram quantity\n\n"
+         "                                   print the statistics of a histogram quantity\n"
+         "  field --function NAME --cells ... --size ... --lengths ... --seed S\n"
+         "        --realisations N [--fld] OUT\n"
+         "                                   write random-field cell averages\n\n"
          "'korvel COMMAND --help' describes one command.\n"},
     {"programs", "usage: korvel programs\n\nPrints the front-ends korvel serves, one a line.\n"},
     {"defaults", "usage: korvel defaults [--force] PROGRAM [FILE]\n\n"
@@ -85,6 +89,7 @@ const Help kHelp[] = {
     {"summary", "usage: korvel summary PROGRAM BASENAME\n\n"
                 "Prints the summary extracted from BASENAME.stt.\n"},
     {"stats", kStatsHelp},
+    {"field", kFieldHelp},
 };
 
 void PrintHelp(const char* command, std::FILE* to) {
@@ -371,6 +376,7 @@ int Main(int argc, char** argv) {
   }
   auto n = rest.size();
   if (command == "programs") return n == 0 ? Programs() : Usage("programs");
+  if (command == "field") return FieldCommand(rest);
 
   if (n < 1) return Usage(command.c_str());
   const FrontEnd* fe = Program(rest[0].c_str());
