@@ -3,45 +3,23 @@
 // Small and many-digit reals through `korvel set` and `korvel normalize`:
 // the data file holds the number the box was given, not its "%f" rounding.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "support/korvelfolder.h"
 #include "support/text.h"
 
 namespace korvel::cli {
 namespace {
 
-namespace fs = std::filesystem;
-
-class ExactReals : public ::testing::Test {
+class ExactReals : public ::testing::Test, public testing::KorvelFolder {
  protected:
-  ExactReals() {
-    dir = fs::temp_directory_path() / ("korvel-reals-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-  }
-  ~ExactReals() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-
-  // Runs korvel quietly in the folder; its exit status.
-  int Korvel(const std::string& args) const {
-    const std::string command = "cd '" + dir.string() + "' && '" KORVEL_EXE "' " + args + " >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
   // The line of file that starts with label, or "" when there is none.
   std::string LineOf(const std::string& file, const std::string& label) const {
     for (const std::string& line : testing::Lines(testing::ReadFile((dir / file).string())))
       if (line.rfind(label, 0) == 0) return line;
     return "";
   }
-
-  fs::path dir;
 };
 
 TEST_F(ExactReals, SetAndNormalizeWriteTheValueGivenInEveryProgram) {

@@ -3,8 +3,6 @@
 // korvel field, run as the built command: the CSV and field files it
 // writes, and the arguments it refuses.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "demo/formats.h"
+#include "support/korvelfolder.h"
 #include "support/text.h"
 
 namespace korvel::cli {
@@ -22,24 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FieldCommand : public ::testing::Test {
+class FieldCommand : public ::testing::Test, public testing::KorvelFolder {
  protected:
-  FieldCommand() {
-    dir = fs::temp_directory_path() / ("korvel-field-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-  }
-  ~FieldCommand() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-
-  // Runs korvel field with args in the folder; its exit status.
-  int Field(const std::string& args) const {
-    const std::string command =
-        "cd '" + dir.string() + "' && '" KORVEL_EXE "' field " + args + " >/dev/null 2>'" + (dir / "err").string() + "'";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  int Field(const std::string& args) const { return Korvel("field " + args); }
 
   // The value column of OUT's rows, realisation by realisation.
   std::map<int, std::vector<double>> Values(const std::string& file) const {
@@ -51,8 +35,6 @@ class FieldCommand : public ::testing::Test {
     }
     return out;
   }
-
-  fs::path dir;
 };
 
 TEST_F(FieldCommand, WritesEveryCellOfEveryRealisationWithItsIndices) {
