@@ -82,6 +82,7 @@ THelpWindow::THelpWindow(const ProgramInfo& program, Environment& env, const cha
   setColor(kYellow);
   HelpMemo.setColor(kYellow);
   HelpMemo.setReadOnly(true);
+  HelpMemo.setCaption("Help text");  // its name for screen readers; a topic's title once one opens
   HelpMemo.setFont(kHelpFont, kHelpPoints);
   HelpPrintButton.setCaption("Print");
   HelpOKButton.setCaption("OK");
@@ -117,6 +118,7 @@ void THelpWindow::OpenHelpTopic(const std::string& fileName) {
   std::fclose(file);
   const int count = static_cast<int>(lines.size());
   HelpMemo.setLines(std::move(lines));
+  HelpMemo.setCaption(helpTitle_ ? helpTitle_ : "Help text");
   setCaption(strformat("Help: %s", helpTitle_ ? helpTitle_ : ""));
   applyGeometry(HelpWindowGeometry(count, static_cast<int>(longest)));
   show();

@@ -86,6 +86,7 @@ void THistWindow::addHelpButton(const std::string& name, int left, int top, cons
   b.setCaption("Help");
   b.setGeometry(left, top, kHelpW, kHelpH);
   b.setTabStop(false);  // as on the main form: Tab moves between the options only
+  b.setHint(title);     // as on the main form: the hint names the topic
   b.onClick = [this, title, file] {
     if (openHelp) openHelp(title, file);
   };
@@ -198,28 +199,33 @@ void THistWindow::build() {
 
   struct AxisRow {
     int top, detailTop;
-    const char *axis, *helpTitle, *helpFile, *caption;
+    const char *axis, *helpTitle, *helpFile, *caption, *spoken;
     uint8_t& flag;
     float &min, &max, &inc;
   };
   const AxisRow axes[] = {
       {kXAxisTop, kXDetailTop, "XAxis", "Histogram Set X-Axis Details", "HistXAxis.txt", "Set x-axis details?",
-       o.SetXAxis, o.XAxisMin, o.XAxisMax, o.XAxisInc},
+       "x-axis", o.SetXAxis, o.XAxisMin, o.XAxisMax, o.XAxisInc},
       {kYAxisTop, kYDetailTop, "YAxis", "Histogram Set Y-Axis Details", "HistYAxis.txt", "Set y-axis details?",
-       o.SetYAxis, o.YAxisMin, o.YAxisMax, o.YAxisInc},
+       "y-axis", o.SetYAxis, o.YAxisMin, o.YAxisMax, o.YAxisInc},
   };
   for (const auto& a : axes) {
     std::string axis = a.axis;
     addHelpButton(axis + "HelpButton", kHelpLeft, a.top, a.helpTitle, a.helpFile);
     addCheck(axis + "CheckBox", a.caption, kFirstLeft, a.top, 200, a.flag);
     const struct {
-      const char *part, *caption;
+      const char *part, *caption, *spoken;
       float& field;
-    } details[] = {{"Min", "Minimum:", a.min}, {"Max", "Maximum:", a.max}, {"Inc", "Increment:", a.inc}};
+    } details[] = {{"Min", "Minimum:", "minimum", a.min},
+                   {"Max", "Maximum:", "maximum", a.max},
+                   {"Inc", "Increment:", "increment", a.inc}};
     for (int i = 0; i < 3; ++i) {
       std::string stem = axis + details[i].part;
       addLabel(stem + "Label", details[i].caption, kTripleLeft[i], a.detailTop, kTripleLabelW);
       addRealBox(stem + "Box", kTripleLeft[i] + kTripleLabelW + 4, a.detailTop, kTripleBoxW, details[i].field);
+      // Both axes' rows read "Minimum:" and so on: the names for screen
+      // readers say the axis.
+      get<forms::Edit>(stem + "Box").setCaption(std::string(a.spoken) + " " + details[i].spoken);
     }
   }
 

@@ -219,6 +219,9 @@ void TForm1Base::WireHelp(const std::vector<HelpTopic>& topics) {
     if (!button) continue;
     // Tab goes from box to box; a Help button is reached by the mouse.
     button->setTabStop(false);
+    // Every button says "Help": its hint names the topic, for the pointer
+    // and for screen readers.
+    button->setHint(t.title);
     HelpTopic topic = t;
     button->onClick = [this, topic] { OpenHelp(topic.title, topic.file); };
   }

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The KORVEL developers
 #include "core/plotplane.h"
 
+#include "core/dataline.h"
 #include "core/forms/form.h"
 
 namespace korvel {
@@ -38,6 +39,9 @@ PlotPlaneSelector::PlotPlaneSelector(FormContext ctx, const PlotPlaneNames& name
   indexLabel_.setCaption("Plot node index number:");
   indexLabel_.setGeometry(kIndexLabelLeft, 0, kIndexBoxLeft - kIndexLabelLeft - 4, 16);
   indexBox_.setGeometry(kIndexBoxLeft, 0, 50, 21);
+  // Both plots have these rows: the names say whose they are.
+  indexBox_.setCaption(strformat("%s node index number", names.plot));
+  axisBox_.setCaption(strformat("%s perpendicular to", names.plot));
   indexBox_.onExit = [this] { IndexReadExecute(); };
   axisLabel_.setCaption("Perpendicular to:");
   axisLabel_.setGeometry(kAxisLabelLeft, 0, kAxisBoxLeft - kAxisLabelLeft - 4, 16);

@@ -37,12 +37,13 @@ struct PlotPlaneNames {
   const char* indexBox;
   const char* axisLabel;
   const char* axisBox;
+  const char* plot;  // the plot it places, in the boxes' names for screen readers
 };
 // The random-field plot's and the displaced-mesh plot's selectors.
 inline constexpr PlotPlaneNames kFieldPlotPlane{"PltFldIndexLabel", "PltFldIndexBox", "PltFldPlaneLabel",
-                                                "PltFldPlaneBox"};
+                                                "PltFldPlaneBox", "Random field plot"};
 inline constexpr PlotPlaneNames kMeshPlotPlane{"PltMeshIndexLabel", "PltMeshIndexBox", "PltMeshPlaneLabel",
-                                               "PltMeshPlaneBox"};
+                                               "PltMeshPlaneBox", "Displaced mesh plot"};
 
 class PlotPlaneSelector {
  public:

@@ -158,11 +158,14 @@ LoadTable<Entry>::LoadTable(FormContext ctx, const LoadKind& kind, std::span<con
     const std::string row = strformat("%02d", k + 1);
     RowControls& controls = rows_[static_cast<std::size_t>(k)];
     for (const LoadField<Entry>& f : fields_) {
+      // The first caption numbers the row ("1) left node:"); a screen reader
+      // hears the number with every box of the row ("1) load:").
+      const bool numbers = f.caption && std::string(f.caption).find("%d") != std::string::npos;
+      const std::string caption = !f.caption ? std::string() : numbers ? strformat(f.caption, k + 1) : f.caption;
       if (f.label) {
         auto& label = form.add<forms::Label>(f.label + row);
         label.setParentName(kind.box);
-        label.setCaption(std::string(f.caption).find("%d") != std::string::npos ? strformat(f.caption, k + 1)
-                                                                                : std::string(f.caption));
+        label.setCaption(caption);
         label.setGeometry(f.labelLeft, boxTop + kBoxRaise, f.labelWidth, kLabelH);
         controls.labels.push_back(&label);
       }
@@ -175,6 +178,7 @@ LoadTable<Entry>::LoadTable(FormContext ctx, const LoadKind& kind, std::span<con
         c = &check;
       } else {
         auto& edit = form.add<forms::Edit>(f.control + row);
+        edit.setCaption(numbers ? caption : strformat("%d) %s", k + 1, caption.c_str()));
         edit.setGeometry(f.left, boxTop, f.width, kBoxH);
         edit.onExit = [this] { SpecsReadExecute(); };
         c = &edit;

@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
 
+#include "core/forms/form.h"
 #include "qt/textconv.h"
 
 namespace korvel::qt {
@@ -69,7 +71,14 @@ QRect ControlBinding::placed() const {
                                    forms::AnchorRight);
   const auto [top, height] = along(control_.top(), size.height(), growth_.height(), forms::AnchorTop,
                                    forms::AnchorBottom);
-  return {left, top, width, height};
+  const QRect rect(left, top, width, height);
+  if (!widget_->isRightToLeft()) return rect;
+  // Right to left the form is mirrored: across the window, as large as it
+  // has grown, or across the group box the control sits in.
+  const forms::Form& form = control_.form();
+  const forms::Control* container = control_.parentName().empty() ? nullptr : form.find(control_.parentName());
+  const int across = container ? container->width() : form.width() + growth_.width();
+  return QStyle::visualRect(Qt::RightToLeft, QRect(0, 0, across, 1), rect);
 }
 
 // A control out of the tab order is still reached by the mouse.

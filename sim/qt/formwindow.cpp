@@ -19,8 +19,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "qt/accessiblenames.h"
 #include "qt/actionbinder.h"
 #include "qt/bindingfactory.h"
+#include "qt/desktopcolors.h"
 #include "qt/fonts.h"
 #include "qt/textconv.h"
 
@@ -47,11 +49,6 @@ bool HoldsMembers(const forms::Control& control) {
 constexpr int kFrameAllowance = 48;
 // Room kept beside a window for its frame.
 constexpr int kFrameWidthAllowance = 16;
-// Controls whose first lines lie closer than half a row step share a row.
-constexpr int kRowTolerance = 12;
-// The height of a row's box, by which the first line of a taller control
-// (a radio group, a memo) is found.
-constexpr int kLineHeight = 21;
 
 // Where a control lies on its window, group boxes it sits in included.
 QPoint WindowPosition(const forms::Form& form, const forms::Control& control) {
@@ -62,6 +59,14 @@ QPoint WindowPosition(const forms::Form& form, const forms::Control& control) {
     at += QPoint(c->left(), c->top());
   }
   return at;
+}
+
+// Whether a control shows on its window: it and the group boxes it sits in
+// are visible.
+bool ShownOnWindow(const forms::Form& form, const forms::Control& control) {
+  for (const forms::Control* c = &control; c; c = c->parentName().empty() ? nullptr : form.find(c->parentName()))
+    if (!c->visible()) return false;
+  return true;
 }
 
 // The largest window the screen has room for, its frame kept on it.
@@ -326,6 +331,7 @@ void FormWindow::buildShownWaiting() {
 }
 
 void FormWindow::applyTitle() {
+  scheduleTabOrder();  // the title names a memo that nothing else names
   QString title = toQt(form_.caption());
   if (!documentName_.isEmpty()) title += " - " + documentName_ + "[*]";
   window_->setWindowTitle(title);
@@ -422,7 +428,7 @@ void FormWindow::applyTabOrder() {
     if (binding->focusWidgets().empty()) continue;
     const forms::Control& c = binding->control();
     const QPoint at = WindowPosition(form_, c);
-    stops.push_back({at, at.y() + std::min(c.height(), kLineHeight) / 2, binding.get()});
+    stops.push_back({at, FirstLine(QRect(at, QSize(c.width(), c.height()))), binding.get()});
   }
   std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.line < b.line; });
   std::vector<int> rows(stops.size());
@@ -443,6 +449,20 @@ void FormWindow::applyTabOrder() {
       previous = w;
     }
   }
+  applyNames();  // the labels beside a box may have moved or changed too
+}
+
+// Names the boxes, lists and memos for screen readers by the controls around
+// them; labels that wait for their widget name boxes too.
+void FormWindow::applyNames() {
+  std::vector<PlacedControl> placed;
+  placed.reserve(form_.controls().size());
+  for (const auto& c : form_.controls()) {
+    const auto it = byControl_.find(c.get());
+    placed.push_back({c.get(), QRect(WindowPosition(form_, *c), QSize(c->width(), c->height())),
+                      ShownOnWindow(form_, *c), it == byControl_.end() ? nullptr : it->second->widget()});
+  }
+  NameInputs(placed, toQt(form_.caption()));
 }
 
 // Enter presses the focused button, or else the window's default button;
@@ -472,19 +492,22 @@ bool FormWindow::pressButtonFor(const QKeyEvent& key) {
 
 // The usual face colour is the desktop's window colour, as on the classic
 // desktop: such a window keeps the application's palette. A palette of its
-// own would be copied into every control below it, and the style, which
-// keys its drawn frames by palette, would draw each control's frame anew.
+// own would be copied into every control below it. Any other colour comes
+// with the text colour that reads on it (desktopcolors.h).
 void FormWindow::applyColor() {
-  if (appliedColor_ == form_.color()) return;
-  appliedColor_ = form_.color();
-  const QColor color = QColor::fromRgb(form_.color());
+  const TextColors colors = OnDesktop(form_.color(), QApplication::palette());
   for (QWidget* w : {window_.get(), canvas_}) {
     if (form_.color() == forms::kFormFace) {
       if (w->testAttribute(Qt::WA_SetPalette)) w->setPalette(QPalette());
       continue;
     }
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::Window, color);
+    const QPalette& shown = w->palette();
+    if (w->testAttribute(Qt::WA_SetPalette) && shown.color(QPalette::Window) == colors.background &&
+        shown.color(QPalette::WindowText) == colors.text)
+      continue;
+    QPalette palette = shown;
+    palette.setColor(QPalette::Window, colors.background);
+    palette.setColor(QPalette::WindowText, colors.text);
     w->setPalette(palette);
   }
 }
@@ -522,6 +545,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (watched == canvas_ && event->type() == QEvent::Resize) placeGrown();
+  // Colours taken from the desktop's palette follow it when it changes.
+  if (watched == window_.get() &&
+      (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange))
+    applyColor();
   if (watched == window_.get() && event->type() == QEvent::KeyPress && pressButtonFor(*static_cast<QKeyEvent*>(event)))
     return true;
   if (watched == window_.get() && event->type() == QEvent::Close && !closingFromModel_) {

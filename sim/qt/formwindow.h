@@ -107,6 +107,7 @@ class FormWindow : public QObject, public forms::FormObserver {
   void placeGrown();
   void scheduleTabOrder();
   void applyTabOrder();
+  void applyNames();
   bool pressButtonFor(const QKeyEvent& key);
 
   forms::Form& form_;
@@ -123,7 +124,6 @@ class FormWindow : public QObject, public forms::FormObserver {
   bool watchingInput_ = false;
   int foldBottom_ = std::numeric_limits<int>::max();  // controls below wait for the first input
   QSize appliedSize_;
-  std::optional<unsigned> appliedColor_;
   bool closingFromModel_ = false;
   bool closingByUser_ = false;
   bool tabOrderPending_ = false;

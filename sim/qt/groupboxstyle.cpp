@@ -38,7 +38,9 @@ QRect GroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionCo
     case SC_GroupBoxLabel:
     case SC_GroupBoxCheckBox: {
       const QFontMetrics& fm = box->fontMetrics;
-      return {r.left() + kCaptionLeft + kCaptionPadding, r.top(), fm.horizontalAdvance(box->text), fm.height()};
+      const QRect label(r.left() + kCaptionLeft + kCaptionPadding, r.top(), fm.horizontalAdvance(box->text),
+                        fm.height());
+      return visualRect(box->direction, r, label);  // at the right end, right to left
     }
     default:
       return QProxyStyle::subControlRect(control, option, part, widget);

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The KORVEL developers
 #include "qt/memobinding.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -12,6 +13,7 @@
 #include <limits>
 
 #include "core/forms/form.h"
+#include "qt/desktopcolors.h"
 #include "qt/fonts.h"
 #include "qt/textconv.h"
 
@@ -40,6 +42,9 @@ MemoBinding::MemoBinding(forms::Memo& memo, QWidget* parent, SyncGuard& guard)
 // would stay, each keeping the other needed; once it is shown in its size
 // the text is measured again without them.
 bool MemoBinding::eventFilter(QObject* watched, QEvent* event) {
+  // Colours taken from the desktop's palette follow it when it changes.
+  if (watched == text_ && (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange))
+    applyColors();
   if (watched == text_ && memo_.fitsText() && (event->type() == QEvent::Show || event->type() == QEvent::Resize) &&
       !refitPending_) {
     refitPending_ = true;
@@ -69,12 +74,19 @@ void MemoBinding::applyState() {
   const QFont font = FixedFont(memo_.fontName(), memo_.fontSize());
   if (text_->font() != font) text_->setFont(font);
   applyScrollBars();
-  const QColor background = QColor::fromRgb(memo_.color());
-  if (text_->palette().color(QPalette::Base) != background) {
-    QPalette palette = text_->palette();
-    palette.setColor(QPalette::Base, background);
-    text_->setPalette(palette);
-  }
+  applyColors();
+}
+
+// The page colour with its text colour, on the desktop's palette
+// (desktopcolors.h).
+void MemoBinding::applyColors() {
+  const TextColors colors = OnDesktop(memo_.color(), QApplication::palette());
+  const QPalette& shown = text_->palette();
+  if (shown.color(QPalette::Base) == colors.background && shown.color(QPalette::Text) == colors.text) return;
+  QPalette palette = shown;
+  palette.setColor(QPalette::Base, colors.background);
+  palette.setColor(QPalette::Text, colors.text);
+  text_->setPalette(palette);
 }
 
 void MemoBinding::showLines() {

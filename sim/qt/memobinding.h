@@ -34,6 +34,7 @@ class MemoBinding : public ControlBinding {
   void appendLines(std::size_t from);
   void takeUserEdit();
   void applyScrollBars();
+  void applyColors();
   void refitScrollBars();
 
   forms::Memo& memo_;

@@ -157,6 +157,8 @@ CorrelationGrid::CorrelationGrid(FormContext ctx, const PropertyList& list, Corr
     for (int j = i; j < n; ++j) {
       auto& box = form.add<forms::Edit>("CorBox" + std::to_string(i) + std::to_string(j));
       box.setGeometry(kFirstColumnLeft + j * kColumnStep, 0, kBoxWidth, 21);
+      // Its name for screen readers: its row's and its column's headings.
+      box.setCaption(strformat("Correlation of %s and %s", list_[i].corHeading2, list_[j].corHeading1));
       if (i == j) {
         box.setText("1.0");
         box.setEnabled(false);

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The KORVEL developers
 #include "soil/propertyblock.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -42,6 +43,17 @@ int PhiFunctionOfWord(const char* word) {
     default:
       return -1;
   }
+}
+
+// A box's name for screen readers ("Cohesion mean"): every block repeats
+// the same labels, so the name says whose value the box holds.
+std::string SpokenName(const char* property, const char* caption) {
+  std::string name = property;
+  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  name += ' ';
+  for (const char* c = caption; *c && *c != ':'; ++c)
+    name += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+  return name;
 }
 
 }  // namespace
@@ -97,6 +109,7 @@ PropertyBlock::PropertyBlock(FormContext ctx, const PropertyList& list, int inde
     fphiBox_ = &form.add<forms::ComboBox>(p + "fphiBox");
     fphiBox_->setItems({kPhiFunctionItems.begin(), kPhiFunctionItems.end()});
     fphiBox_->setHint(strformat("This is the f(phi) in %s = a + b*f(phi)", spec_.name));
+    fphiBox_->setCaption(SpokenName(spec_.name, "f(phi)"));
     fphiBox_->onClick = [this] { fphiReadExecute(); };
   }
 
@@ -124,6 +137,7 @@ PropertyBlock::Pair PropertyBlock::addPair(const char* what, const char* caption
   pair.label = &ctx_.form.add<forms::Label>(p + what + "Label");
   pair.label->setCaption(caption);
   pair.box = &ctx_.form.add<forms::Edit>(p + what + "Box");
+  pair.box->setCaption(SpokenName(spec_.name, caption));
   pair.box->onExit = [this, handler] { (this->*handler)(); };
   return pair;
 }

@@ -239,6 +239,10 @@ SimulationBlock::SimulationBlock(FormContext ctx, SimulationSettings& s, const S
       check("ShowLogFldCheckBox", "Show log-random field?", kLabel2Left, &SimulationBlock::ShowLogFldReadExecute);
   greyFldLabel_ = label("GreyFldLabel", "Property to plot:", kIndentLeft, 110);
   greyFldBox_ = list("GreyFldBox", PlotItems(*plotList_), kBoxLeft, &SimulationBlock::GreyFldReadExecute);
+  // Both lists are captioned "Property to plot:"; their names for screen
+  // readers say which plot each serves.
+  pltFldTypeBox_->setCaption("Random field property to plot");
+  greyFldBox_->setCaption("Background property to plot");
 }
 
 void SimulationBlock::SetDefaults(const SimulationSettings& defaults) {

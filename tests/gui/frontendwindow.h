@@ -27,8 +27,13 @@
 #include <QtTest>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/helpwin.h"
+#include "core/histwin.h"
 #include "core/mainform.h"
+#include "core/printwin.h"
+#include "core/summarywin.h"
 #include "kit/registry.h"
 #include "qt/application.h"
 #include "qt/formwindow.h"
@@ -108,6 +113,18 @@ class FrontEndWindow {
   // Builds the widgets of every shown control: those below the first
   // screenful are built at the first scroll.
   void buildAllControls() { app->mainWindow().scrollBox()->verticalScrollBar()->setValue(1); }
+  // Every window of the front-end, built but not shown if it has not been:
+  // the main window with all its controls, then the help, summary, print
+  // and histogram windows.
+  std::vector<QWidget*> allWindows() {
+    buildAllControls();
+    std::vector<const forms::Form*> forms{&form().helpWindow(), &form().summaryWindow(), &form().printWindow()};
+    if (form().histWindow()) forms.push_back(form().histWindow());
+    std::vector<QWidget*> out{window()};
+    for (const forms::Form* f : forms) out.push_back(app->windowOf(*f)->window());
+    QCoreApplication::processEvents();  // the windows order and name their controls once built
+    return out;
+  }
 
   std::unique_ptr<Workspace> ws;
   std::unique_ptr<qt::FrontEndApp> app;

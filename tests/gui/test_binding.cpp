@@ -279,6 +279,7 @@ class BindingTest : public QObject {
     toy->form.setColor(0xFFFF00);
     QCOMPARE(canvas->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x00));
     QCOMPARE(window->window()->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(canvas->palette().color(QPalette::WindowText), QColor(Qt::black));  // set with it, whatever the theme
     toy->form.setColor(forms::kFormFace);
     QVERIFY(!canvas->testAttribute(Qt::WA_SetPalette));
     QCOMPARE(canvas->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
@@ -315,8 +316,17 @@ class BindingTest : public QObject {
     QCOMPARE(Find<QPlainTextEdit>(*window, "InfoMemo")->toPlainText(), QString("other"));
     memo.setFont("Courier New", 8);
     QVERIFY(QFontInfo(Find<QPlainTextEdit>(*window, "InfoMemo")->font()).fixedPitch());
-    memo.setColor(0xF0F0F0);
-    QCOMPARE(Find<QPlainTextEdit>(*window, "InfoMemo")->palette().color(QPalette::Base), QColor(0xF0, 0xF0, 0xF0));
+    // The face colour is the desktop's window colour; any other colour is
+    // shown as it is, with a text colour that reads on it.
+    auto* shown = Find<QPlainTextEdit>(*window, "InfoMemo");
+    memo.setColor(forms::kFormFace);
+    QCOMPARE(shown->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Window));
+    QCOMPARE(shown->palette().color(QPalette::Text), QApplication::palette().color(QPalette::WindowText));
+    memo.setColor(0xFFFF00);
+    QCOMPARE(shown->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(shown->palette().color(QPalette::Text), QColor(Qt::black));
+    memo.setColor(0x000080);
+    QCOMPARE(shown->palette().color(QPalette::Text), QColor(Qt::white));
 
     auto& nxe = f.get<forms::Edit>("NxeBox");
     nxe.setTop(40);

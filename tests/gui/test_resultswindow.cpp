@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The KORVEL developers
 // The results window opened from gstwall2d's histogram window: its four
 // views, the figures it shows, and exports that read back.
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 
 #include "core/histwin.h"
 #include "frontendwindow.h"
+#include "gui/desktopchecks.h"
 #include "qt/extras/resultswindow.h"
 
 namespace korvel {
@@ -130,6 +132,25 @@ class ResultsWindowTest : public QObject, public testing::FrontEndWindow {
     QVERIFY(Row(failure, "Note").startsWith("no sample is below the threshold"));
     QVERIFY(!Row(failure, "Probability of failure (fitted)").isEmpty());
     QVERIFY(ws->dialogs.take().empty());
+  }
+
+  // Under a dark theme every text reads, the demo engine's warning too;
+  // the threshold's box and list have names for screen readers.
+  void readsInADarkThemeAndToScreenReaders() {
+    const QPalette desktop = QApplication::palette();
+    QApplication::setPalette(testing::DarkPalette());
+    std::ofstream(ws->dir / "wall.stt") << "KORVEL demo engine stwall2d\nClosed-form estimate\n";
+    auto* w = openResults("1\n2\n3\n");
+    QStringList faint{"no results window"}, unnamed = faint;
+    if (w) {
+      w->tabs()->setCurrentIndex(3);  // the statistics, with the threshold's box and list
+      faint = testing::LowContrastTexts(w);
+      unnamed = testing::UnnamedInputs(w);
+    }
+    QApplication::setPalette(desktop);
+    QVERIFY(w && w->findChild<QLabel*>("DemoEngineLabel"));
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join("; ")));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(' ')));
   }
 
   void exportsReadBack() {

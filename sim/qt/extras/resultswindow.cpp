@@ -41,6 +41,7 @@ constexpr int kWindowWidth = 900, kWindowHeight = 640;
 // Room kept for the window's frame and title bar.
 constexpr int kFrameAllowance = 48;
 const QColor kBarFill(176, 196, 222), kBarLine(70, 90, 120), kFitColour(200, 30, 30);
+const QColor kWarningText(160, 0, 0), kWarningBand(255, 240, 240);
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -199,7 +200,17 @@ ResultsWindow::ResultsWindow(SampleAnalysis analysis, QWidget* parent)
         "not finite-element results.");
     demo->setObjectName("DemoEngineLabel");
     demo->setWordWrap(true);
-    demo->setStyleSheet("QLabel { color: #a00000; font-weight: bold; }");
+    // A warning band of its own colours, text and background together, so
+    // that it reads the same in a light or a dark theme.
+    QPalette warning = demo->palette();
+    warning.setColor(QPalette::Window, kWarningBand);
+    warning.setColor(QPalette::WindowText, kWarningText);
+    demo->setPalette(warning);
+    demo->setAutoFillBackground(true);
+    demo->setMargin(4);
+    QFont bold = demo->font();
+    bold.setBold(true);
+    demo->setFont(bold);
     layout->addWidget(demo);
   }
   auto* source = new QLabel(SourceSummary(analysis_));

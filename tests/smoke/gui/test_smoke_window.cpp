@@ -3,16 +3,22 @@
 //
 // The smoke table, in the window: every registered front-end starts on the
 // offscreen platform with its caption, Save with no change writes its
-// hand-written default data file tests/golden/<id>.dat, and no two visible
-// controls of its main window overlap at the defaults. A new front-end gets
-// these rows by registering. The table's part without a window is
+// hand-written default data file tests/golden/<id>.dat, no two visible
+// controls of its main window overlap at the defaults, and no caption of
+// its windows is cut off. A new front-end gets these rows by registering.
+// The suite runs the table at scale factors 1.25, 1.5 and 2 (QT_SCALE_FACTOR)
+// and right to left (-reverse) too. The table's part without a window is
 // tests/smoke/test_smoke.cpp.
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QtTest>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/mainform.h"
+#include "gui/desktopchecks.h"
 #include "gui/frontendwindow.h"
 #include "kit/registry.h"
 #include "support/text.h"
@@ -41,6 +47,12 @@ class SmokeWindow : public QObject, public korvel::testing::FrontEndWindow {
   }
 
  private slots:
+  // The scale factor the run asks for is the one the windows get.
+  void initTestCase() {
+    bool scaled = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&scaled);
+    if (scaled) QCOMPARE(qApp->devicePixelRatio(), factor);
+  }
   void init() { freshWorkspace(); }
   void cleanup() { stop(); }
 
@@ -79,6 +91,40 @@ class SmokeWindow : public QObject, public korvel::testing::FrontEndWindow {
       for (std::size_t j = i + 1; j < shown.size(); ++j)
         QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()),
                  qPrintable(shown[i]->objectName() + " overlaps " + shown[j]->objectName()));
+  }
+
+  // A box's caption comes before it in the reading direction: on its left,
+  // or right to left (-reverse) on its right, the whole form mirrored.
+  void captionsComeBeforeTheirBoxes_data() { frontEndRows(); }
+  void captionsComeBeforeTheirBoxes() {
+    QVERIFY(startRow());
+    QWidget* main = allWindows().front();
+    const bool rtl = QGuiApplication::isRightToLeft();
+    QCOMPARE(main->isRightToLeft(), rtl);
+    auto onWindow = [main](const QWidget* w) { return QRect(w->mapTo(main, QPoint(0, 0)), w->size()); };
+    int pairs = 0;
+    for (const auto& input : korvel::testing::SpokenInputs(main)) {
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(input.widget);
+      for (const auto& [label, relation] : iface->relations(QAccessible::Label)) {
+        auto* caption = qobject_cast<QWidget*>(label->object());
+        if (!caption || !qobject_cast<QLabel*>(caption)) continue;  // a group box's title is no row caption
+        const QRect box = onWindow(input.widget), at = onWindow(caption);
+        if (at.bottom() < box.top()) continue;  // a caption above its box
+        ++pairs;
+        QVERIFY2(rtl ? at.center().x() > box.right() : at.center().x() < box.left(),
+                 qPrintable(caption->objectName() + " and " + input.widget->objectName()));
+      }
+    }
+    QVERIFY(pairs > 0);
+  }
+
+  void noCaptionCutOff_data() { frontEndRows(); }
+  void noCaptionCutOff() {
+    QVERIFY(startRow());
+    for (QWidget* w : allWindows()) {
+      const QStringList cut = korvel::testing::CutCaptions(w);
+      QVERIFY2(cut.isEmpty(), qPrintable(w->objectName() + ": " + cut.join("; ")));
+    }
   }
 };
 
