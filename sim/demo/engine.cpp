@@ -5,18 +5,26 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <exception>
 #include <filesystem>
+#include <limits>
+#include <memory>
 
 #include "core/dataline.h"
 #include "core/resultsreport.h"
 #include "demo/formats.h"
 #include "demo/postscript.h"
+#include "field/covariance.h"
+#include "field/generator.h"
 
 namespace korvel::demo {
 
 namespace {
 
 constexpr std::size_t kMaxLine = 511;  // statistics-file lines
+// A variance error of the random fields above this fraction of the cell
+// variance is reported.
+constexpr double kVarianceErrorShown = 1e-6;
 
 // Running mean, standard deviation and range (Welford).
 struct RunningStats {
@@ -66,6 +74,20 @@ int32_t ClockSeed() {
   return static_cast<int32_t>(1 + ticks % 2147483646u);
 }
 
+std::string CovarianceNameOf(const EngineInput& in) {
+  if (!in.covariance.empty()) return in.covariance;
+  return in.grid.threeD ? "dlavx3" : "dlavx2";
+}
+
+// The covariance of the input's fields: the named function with the
+// correlation lengths, or full correlation for uniform fields.
+field::Covariance CovarianceOf(const EngineInput& in) {
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<double> lengths = in.uniformField ? std::vector<double>{inf, inf} : std::vector<double>{in.xScale, in.yScale};
+  if (in.grid.threeD) lengths.push_back(in.uniformField ? inf : in.zScale);
+  return field::Covariance::fromName(CovarianceNameOf(in), lengths);
+}
+
 // Why the grid, scales or soil cannot be run, one line each.
 void InputErrors(const EngineInput& in, Block& e) {
   const Grid& g = in.grid;
@@ -79,6 +101,14 @@ void InputErrors(const EngineInput& in, Block& e) {
     e.push_back("Error: element sizes must be positive.");
   if (!(in.xScale >= 0) || !(in.yScale >= 0) || (g.threeD && !(in.zScale >= 0)))
     e.push_back("Error: correlation lengths must not be negative.");
+  const std::string name = CovarianceNameOf(in);
+  const auto entry = field::findCovarianceName(name);
+  if (!entry)
+    e.push_back(strformat("Error: %s is not a covariance function name (%s).", name.c_str(),
+                          g.threeD ? "dlavx3, dlsep3, dlspx3, dlafs3 or dlsfr3" : "dlavx2, dlsep2, dlspx2, dlafr2 or dlsfr2"));
+  else if (entry->dimensions != (g.threeD ? 3 : 2))
+    e.push_back(strformat("Error: the covariance function %s is for %dD fields, and this mesh is %dD.", name.c_str(),
+                          entry->dimensions, g.threeD ? 3 : 2));
   for (const SoilProperty& prop : in.soil.properties) {
     const PropSpec& p = prop.dist;
     if ((p.kind == PropKind::Normal || p.kind == PropKind::Lognormal) && !(p.sd >= 0))
@@ -112,10 +142,21 @@ std::string FieldTitle(const EngineInput& in, int realisation) {
   return strformat("%s, realization %d%s (KORVEL demo engine)", in.jobTitle.c_str(), realisation, plane.c_str());
 }
 
-std::string SmoothingText(const Grid& grid, const SmoothedField& f) {
-  return grid.threeD ? strformat("Debug: smoothing window half-widths %d x %d x %d cells", f.halfWidthX(),
-                                 f.halfWidthY(), f.halfWidthZ())
-                     : strformat("Debug: smoothing window half-widths %d x %d cells", f.halfWidthX(), f.halfWidthY());
+std::string FieldText(const EngineInput& in, const field::FieldGenerator& g) {
+  using Method = field::FieldGenerator::Method;
+  std::string how;
+  switch (g.method()) {
+    case Method::Independent: how = "independent cells"; break;
+    case Method::Constant: how = "one value per field"; break;
+    case Method::Embedding: {
+      const auto m = g.embeddingSize();
+      how = in.grid.threeD ? strformat("circulant embedding on %d x %d x %d cells", m[0], m[1], m[2])
+                           : strformat("circulant embedding on %d x %d cells", m[0], m[1]);
+      break;
+    }
+  }
+  return strformat("Debug: random fields %s%s by %s; cell variance %.6g", CovarianceNameOf(in).c_str(),
+                   in.uniformField ? " (uniform)" : "", how.c_str(), g.cellVariance());
 }
 
 }  // namespace
@@ -148,6 +189,15 @@ class EngineRun {
   bool fail(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", engine_.name, message.c_str());
     return false;
+  }
+  // Writes the Error report and returns the exit status 1.
+  int stop(Block errors) {
+    errors.push_back("The demo engine stopped without results.");
+    stt_.block(errors);
+    const std::string sttPath = baseName_ + ".stt";
+    if (!stt_.write(sttPath)) fail("cannot write " + sttPath);
+    for (const auto& e : errors) fail(e);
+    return 1;
   }
   void removeStaleOutputs(const std::vector<SampleFile>& files, const std::vector<PictureFile>& pictures);
   void openSampleFiles(const std::vector<SampleFile>& files, int nsim, std::vector<Block>& warnings);
@@ -212,13 +262,7 @@ int EngineRun::run() {
   Block errors;
   InputErrors(in_, errors);
   model_.checkInput(in_, errors);
-  if (!errors.empty()) {
-    errors.push_back("The demo engine stopped without results.");
-    stt_.block(errors);
-    if (!stt_.write(sttPath)) fail("cannot write " + sttPath);
-    for (const auto& e : errors) fail(e);
-    return 1;
-  }
+  if (!errors.empty()) return stop(errors);
 
   std::vector<Block> warnings;
   if (!in_.readerMessages.empty()) {
@@ -250,10 +294,20 @@ int EngineRun::run() {
   }
 
   const int32_t seed = in_.seed > 0 ? in_.seed : ClockSeed();
-  Rng rng(static_cast<uint32_t>(seed));
   Block setupWarning;
-  SoilSampler sampler(in_.grid, in_.soil, in_.xScale, in_.yScale, in_.zScale, rng, setupWarning);
+  std::unique_ptr<SoilSampler> sampler;
+  try {
+    sampler = std::make_unique<SoilSampler>(in_.grid, in_.soil, CovarianceOf(in_), static_cast<uint64_t>(seed),
+                                            setupWarning);
+  } catch (const std::exception& e) {
+    return stop({strformat("Error: the random fields cannot be set up (%s).", e.what())});
+  }
   if (!setupWarning.empty()) warnings.push_back(setupWarning);
+  const field::FieldGenerator& fields = sampler->generator();
+  if (fields.varianceError() > kVarianceErrorShown * fields.cellVariance())
+    warnings.push_back({"Warning: the random fields could not be embedded exactly within the memory limit;",
+                        strformat("  the variance of each cell is off by up to %.3g (of %.6g).", fields.varianceError(),
+                                  fields.cellVariance())});
   openSampleFiles(files, nsim, warnings);
 
   std::vector<RunningStats> stats(names.size());
@@ -264,10 +318,10 @@ int EngineRun::run() {
   SoilValues soil;
   say(strformat("Initial generator seed = %d; %d realizations", seed, nsim));
   for (int r = 1; r <= nsim; ++r) {
-    sampler.sample(soil);
+    sampler->sample(r, soil);
     clipped += soil.clippedFriction;
-    if (r == 1) results_.debug(SmoothingText(in_.grid, sampler.field()));
-    const Realisation realisation{r, soil};
+    if (r == 1) results_.debug(FieldText(in_, fields));
+    const Realisation realisation{r, soil, static_cast<uint64_t>(seed)};
     model_.realise(realisation, results_);
     for (std::size_t q = 0; q < names.size(); ++q) stats[q].add(results_.values_[q]);
     if (fieldWanted && r == in_.field.realisation) writeField(soil, r);

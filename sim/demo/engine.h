@@ -54,6 +54,8 @@ struct EngineInput {
   int nsim = 1000;
   int32_t seed = 0;  // 0 or below: from the clock
   double xScale = 1.0, yScale = 1.0, zScale = 1.0;
+  std::string covariance;     // VarFnc; empty: the isotropic Markov function (dlavx2, dlavx3)
+  bool uniformField = false;  // one value per field and realisation (UniformFld)
   FieldPlot field;
   Background background;
 };
@@ -77,7 +79,14 @@ struct PictureFile {
 struct Realisation {
   int number;  // from 1
   const SoilValues& soil;
+  // The run's seed: a model that draws numbers of its own takes them from
+  // field::NormalStream(seed, number, stream) with a stream of its own at or
+  // above kModelStreams, so realisation r stays the same however it is reached.
+  std::uint64_t seed = 0;
 };
+
+// Streams below this number are the soil properties' fields.
+inline constexpr std::uint64_t kModelStreams = 1000;
 
 // What the model reports of one realisation.
 class Results {

@@ -16,10 +16,6 @@
 
 namespace korvel::demo {
 
-// A correlation length no mesh reaches: the smoothing window then spans the
-// whole mesh and the field is nearly uniform.
-inline constexpr double kUniformScale = 1e30;
-
 // The hydraulic conductivity of the seepage engines, ln(k). The ratio sd/mean
 // is taken in single precision, as the record holds it; a mean that is not
 // positive gives the empty property that the model's check refuses.

@@ -8,23 +8,6 @@
 
 namespace korvel::demo {
 
-double Rng::uniform() {
-  // 32 random bits, kept off 0 and 1.
-  return (static_cast<double>(g_()) + 0.5) / 4294967296.0;
-}
-
-double Rng::normal() {
-  if (haveSpare_) {
-    haveSpare_ = false;
-    return spare_;
-  }
-  double r = std::sqrt(-2.0 * std::log(uniform()));
-  double t = 2.0 * std::numbers::pi * uniform();
-  spare_ = r * std::sin(t);
-  haveSpare_ = true;
-  return r * std::cos(t);
-}
-
 double PropertyValue(const PropSpec& p, double z) {
   switch (p.kind) {
     case PropKind::Deterministic:
@@ -69,82 +52,29 @@ std::optional<std::vector<double>> Cholesky(const std::vector<double>& a, int n)
   return l;
 }
 
-namespace {
-
-// Half-width of the smoothing window in cells; beyond the grid size the field
-// is nearly uniform anyway, so the window is kept within it.
-int HalfWidth(double scale, double cell, int n) {
-  double h = std::round(scale / cell / 2.0);
-  return static_cast<int>(std::clamp(std::isfinite(h) ? h : 0.0, 0.0, static_cast<double>(n)));
-}
-
-}  // namespace
-
-SmoothedField::SmoothedField(const Grid& grid, double xScale, double yScale, double zScale)
-    : nx_(grid.nx), ny_(grid.ny), nz_(grid.nz) {
-  hx_ = HalfWidth(xScale, grid.dx, nx_);
-  hy_ = HalfWidth(yScale, grid.dy, ny_);
-  hz_ = grid.threeD ? HalfWidth(zScale, grid.dz, nz_) : 0;
-}
-
-SmoothedField::SmoothedField(int nx, int ny, double dx, double dy, double xScale, double yScale)
-    : SmoothedField(Grid{.nx = nx, .ny = ny, .dx = dx, .dy = dy}, xScale, yScale, 0.0) {}
-
-void SmoothedField::generate(Rng& rng, std::vector<double>& out) {
-  const int w = nx_ + 2 * hx_, h = ny_ + 2 * hy_, d = nz_ + 2 * hz_;
-  const int wx = 2 * hx_ + 1, wy = 2 * hy_ + 1, wz = 2 * hz_ + 1;
-  auto at = [](std::vector<double>& v, int x, int y, int z, int nx, int ny) -> double& {
-    return v[(static_cast<std::size_t>(z) * ny + y) * nx + x];
-  };
-  noise_.resize(static_cast<std::size_t>(w) * h * d);
-  for (double& e : noise_) e = rng.normal();
-  // Running sums along x, then along y, then along z.
-  rows_.assign(static_cast<std::size_t>(nx_) * h * d, 0.0);
-  for (int z = 0; z < d; ++z) {
-    for (int y = 0; y < h; ++y) {
-      const double* row = &at(noise_, 0, y, z, w, h);
-      double s = 0;
-      for (int x = 0; x < wx; ++x) s += row[x];
-      for (int x = 0; x < nx_; ++x) {
-        at(rows_, x, y, z, nx_, h) = s;
-        if (x + 1 < nx_) s += row[x + wx] - row[x];
-      }
-    }
-  }
-  columns_.assign(static_cast<std::size_t>(nx_) * ny_ * d, 0.0);
-  for (int z = 0; z < d; ++z) {
-    for (int x = 0; x < nx_; ++x) {
-      double s = 0;
-      for (int y = 0; y < wy; ++y) s += at(rows_, x, y, z, nx_, h);
-      for (int y = 0; y < ny_; ++y) {
-        at(columns_, x, y, z, nx_, ny_) = s;
-        if (y + 1 < ny_) s += at(rows_, x, y + wy, z, nx_, h) - at(rows_, x, y, z, nx_, h);
-      }
-    }
-  }
-  out.assign(static_cast<std::size_t>(nx_) * ny_ * nz_, 0.0);
-  const double norm = 1.0 / std::sqrt(static_cast<double>(wx) * wy * wz);
-  for (int y = 0; y < ny_; ++y) {
-    for (int x = 0; x < nx_; ++x) {
-      double s = 0;
-      for (int z = 0; z < wz; ++z) s += at(columns_, x, y, z, nx_, ny_);
-      for (int z = 0; z < nz_; ++z) {
-        at(out, x, y, z, nx_, ny_) = s * norm;
-        if (z + 1 < nz_) s += at(columns_, x, y, z + wz, nx_, ny_) - at(columns_, x, y, z, nx_, ny_);
-      }
-    }
-  }
-}
-
 int SoilSpec::indexOf(const std::string& code) const {
   for (int k = 0; k < size(); ++k)
     if (properties[static_cast<std::size_t>(k)].code == code) return k;
   return -1;
 }
 
-SoilSampler::SoilSampler(const Grid& grid, const SoilSpec& soil, double xScale, double yScale, double zScale,
-                         Rng& rng, std::vector<std::string>& warning)
-    : soil_(soil), cells_(static_cast<std::size_t>(grid.cells())), rng_(rng), field_(grid, xScale, yScale, zScale) {
+namespace {
+
+std::vector<int> CountsOf(const Grid& g) {
+  return g.threeD ? std::vector<int>{g.nx, g.ny, g.nz} : std::vector<int>{g.nx, g.ny};
+}
+std::vector<double> SizesOf(const Grid& g) {
+  return g.threeD ? std::vector<double>{g.dx, g.dy, g.dz} : std::vector<double>{g.dx, g.dy};
+}
+
+}  // namespace
+
+SoilSampler::SoilSampler(const Grid& grid, const SoilSpec& soil, const field::Covariance& covariance,
+                         std::uint64_t seed, std::vector<std::string>& warning)
+    : soil_(soil),
+      cells_(static_cast<std::size_t>(grid.cells())),
+      seed_(seed),
+      generator_(CountsOf(grid), SizesOf(grid), covariance) {
   const int all = soil.size();
   for (int k = 0; k < all; ++k)
     if (soil.properties[static_cast<std::size_t>(k)].dist.random()) random_.push_back(k);
@@ -164,12 +94,14 @@ SoilSampler::SoilSampler(const Grid& grid, const SoilSpec& soil, double xScale, 
     mix_.assign(static_cast<std::size_t>(n) * n, 0.0);
     for (int i = 0; i < n; ++i) mix_[static_cast<std::size_t>(i) * n + i] = 1.0;
   }
-  independent_.resize(random_.size());
 }
 
-void SoilSampler::sample(SoilValues& out) {
+void SoilSampler::sample(int realisation, SoilValues& out) const {
   const auto& props = soil_.properties;
-  for (auto& f : independent_) field_.generate(rng_, f);
+  std::vector<std::vector<double>> independent;
+  for (int k : random_)
+    independent.push_back(generator_.generate(seed_, static_cast<std::uint64_t>(realisation),
+                                              static_cast<std::uint64_t>(k)));
   out.values.resize(props.size());
   for (auto& v : out.values) v.assign(cells_, 0.0);
   out.clippedFriction = 0;
@@ -178,7 +110,7 @@ void SoilSampler::sample(SoilValues& out) {
   for (std::size_t c = 0; c < cells_; ++c) {
     for (std::size_t i = 0; i < n; ++i) {
       double z = 0;
-      for (std::size_t j = 0; j <= i; ++j) z += mix_[i * n + j] * independent_[j][c];
+      for (std::size_t j = 0; j <= i; ++j) z += mix_[i * n + j] * independent[j][c];
       out.values[random_[i]][c] = PropertyValue(props[random_[i]].dist, z);
     }
   }

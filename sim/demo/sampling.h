@@ -1,34 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KORVEL developers
-// Random sampling of the demo engines: a reproducible generator, the soil
-// property distributions as transforms of a standard normal variate,
-// cross-correlation by Cholesky factors, smoothed white-noise fields and the
-// sampler that turns them into every property's value in every cell.
+// Random sampling of the demo engines: the soil property distributions as
+// transforms of a standard normal variate, cross-correlation by Cholesky
+// factors, and the sampler that turns random fields of the named covariance
+// into every property's value in every cell.
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "demo/grid.h"
+#include "field/generator.h"
 
 namespace korvel::demo {
-
-// Mersenne twister (a sequence fixed by the C++ standard) with Box-Muller
-// normals, so a seed gives the same numbers with every standard library.
-class Rng {
- public:
-  explicit Rng(uint32_t seed) : g_(seed) {}
-  double uniform();  // in (0, 1)
-  double normal();   // standard normal
-
- private:
-  std::mt19937 g_;
-  bool haveSpare_ = false;
-  double spare_ = 0;
-};
 
 enum class PropKind { Deterministic, Normal, Lognormal, Bounded, FPhi };
 enum class PhiFn { Phi, Sin, Tan };
@@ -58,25 +44,6 @@ double FPhiValue(const PropSpec& p, double phiDegrees);
 // Lower-triangular Cholesky factor of a symmetric n x n matrix (row-major);
 // nothing when the matrix is not positive definite.
 std::optional<std::vector<double>> Cholesky(const std::vector<double>& a, int n);
-
-// Standard normal fields over a grid (row 0 on top): white noise averaged
-// over a moving window about one correlation length wide each way and
-// rescaled to unit variance. Neighbouring cells are therefore correlated
-// over about the correlation length.
-class SmoothedField {
- public:
-  SmoothedField(const Grid& grid, double xScale, double yScale, double zScale);
-  // A 2D grid of nx x ny cells dx x dy.
-  SmoothedField(int nx, int ny, double dx, double dy, double xScale, double yScale);
-  void generate(Rng& rng, std::vector<double>& out);
-  int halfWidthX() const { return hx_; }
-  int halfWidthY() const { return hy_; }
-  int halfWidthZ() const { return hz_; }
-
- private:
-  int nx_, ny_, nz_, hx_, hy_, hz_;
-  std::vector<double> noise_, rows_, columns_;
-};
 
 // Friction angles are kept within 0 and this many degrees.
 inline constexpr double kMaxFrictionDegrees = 89.0;
@@ -114,26 +81,28 @@ struct SoilValues {
   const std::vector<double>& operator[](int property) const { return values[static_cast<std::size_t>(property)]; }
 };
 
-// Samples the soil realisation by realisation: one smoothed field per random
-// property, mixed by the Cholesky factor of the random properties'
-// correlations, each then turned into values by its distribution.
+// Samples the soil realisation by realisation: one random field of cell
+// averages per random property (field/generator.h), mixed by the Cholesky
+// factor of the random properties' correlations, each then turned into
+// values by its distribution. Realisation r depends only on the seed and r:
+// property k's field is the generator's field (seed, r, k).
 class SoilSampler {
  public:
   // When the correlations are not positive definite the random properties
-  // are sampled independently and warning says so.
-  SoilSampler(const Grid& grid, const SoilSpec& soil, double xScale, double yScale, double zScale, Rng& rng,
+  // are sampled independently and warning says so. Throws what the field
+  // generator throws for a grid it cannot embed.
+  SoilSampler(const Grid& grid, const SoilSpec& soil, const field::Covariance& covariance, std::uint64_t seed,
               std::vector<std::string>& warning);
-  void sample(SoilValues& out);
-  const SmoothedField& field() const { return field_; }
+  void sample(int realisation, SoilValues& out) const;
+  const field::FieldGenerator& generator() const { return generator_; }
 
  private:
   const SoilSpec& soil_;
   std::size_t cells_;
-  Rng& rng_;
-  SmoothedField field_;
+  std::uint64_t seed_;
+  field::FieldGenerator generator_;
   std::vector<int> random_;
   std::vector<double> mix_;
-  std::vector<std::vector<double>> independent_;
 };
 
 }  // namespace korvel::demo

@@ -57,6 +57,8 @@ void TakeSimulation(const soil::SimulationSettings& s, const soil::PropertyList*
   input.seed = s.GenSeed;
   input.xScale = s.XScale;
   input.yScale = s.YScale;
+  input.zScale = s.ZScale;
+  input.covariance = s.VarFnc;
   input.field.on = s.PltFld;
   input.field.realisation = s.PltFldRealization;
   input.field.property = property(s.PltFldType);

@@ -3,6 +3,7 @@
 #include "field/covariance.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -88,6 +89,9 @@ struct Profile {
   double (*f)(double r);
   double maxStep;  // longest sub-interval, scaled units
   double cut;      // f(r) < kNegligible for r > cut
+  // Boxes away from the origin may take fewer points (|f| <= 1 in the right
+  // half plane); not the Gaussian, whose few 1D lags cost nothing anyway.
+  bool lowOrders;
 };
 
 // Boxes whose bound f(r_min) * mass is below this are left out; the densities
@@ -96,6 +100,10 @@ constexpr double kNegligible = 1e-18;
 constexpr double kFirstStep = 0.25;
 constexpr int kRegularOrder = 10;
 constexpr int kCornerOrder = 12;
+// Away from the origin a box may take fewer points per axis, down to this,
+// when the error bound of orderFor stays under kRuleError (relative).
+constexpr int kLowestOrder = 4;
+constexpr double kRuleError = 1e-15;
 
 double markovProfile(double r) { return std::exp(-2.0 * r); }
 double fractalProfile(double r) {
@@ -104,9 +112,9 @@ double fractalProfile(double r) {
 }
 double gaussianProfile(double r) { return std::exp(-std::numbers::pi * r * r); }
 
-constexpr Profile kMarkovProfile{markovProfile, 2.0, 21.0};       // e^-42 < 1e-18
-constexpr Profile kFractalProfile{fractalProfile, 1e300, 5.1e8};  // (1+2r)^-2 < 1e-18
-constexpr Profile kGaussianProfile{gaussianProfile, 0.5, 3.7};    // e^-43 < 1e-18
+constexpr Profile kMarkovProfile{markovProfile, 2.0, 21.0, true};        // e^-42 < 1e-18
+constexpr Profile kFractalProfile{fractalProfile, 1e300, 5.1e8, true};   // (1+2r)^-2 < 1e-18
+constexpr Profile kGaussianProfile{gaussianProfile, 0.5, 3.7, false};    // e^-43 < 1e-18
 
 // Gauss-Legendre nodes and weights on [0, 1].
 struct Rule {
@@ -138,26 +146,56 @@ Rule makeRule(int n) {
   return r;
 }
 
+// The rules of kLowestOrder..kRegularOrder points, and kCornerOrder.
 const Rule& rule(int n) {
-  static const Rule regular = makeRule(kRegularOrder);
-  static const Rule corner = makeRule(kCornerOrder);
-  return n == kRegularOrder ? regular : corner;
+  static const std::vector<Rule> rules = [] {
+    std::vector<Rule> r(kCornerOrder + 1);
+    for (int k = kLowestOrder; k <= kRegularOrder; ++k) r[static_cast<std::size_t>(k)] = makeRule(k);
+    r[kCornerOrder] = makeRule(kCornerOrder);
+    return r;
+  }();
+  return rules[static_cast<std::size_t>(n)];
 }
 
 // A sub-interval of one axis: scaled coordinates lo..hi, the tent density
-// there as (alpha + beta t) / A with t = (xi - pieceStart) / A, and its nodes.
+// there as (alpha + beta t) / A with t = (xi - pieceStart) / A, and its nodes
+// for every order from kLowestOrder to kRegularOrder.
 struct Span {
+  struct Nodes {
+    std::vector<double> x2, w;  // squared node coordinates; weights times density
+  };
   double lo = 0.0, hi = 0.0;
   bool atOrigin = false;
   double mass = 0.0;
   double A = 1.0, alpha = 0.0, beta = 0.0, pieceStart = 0.0;
-  std::vector<double> x2, w;  // squared node coordinates; weights times density
+  std::array<Nodes, kRegularOrder + 1> nodes;
   double density(double xi) const { return (alpha + beta * ((xi - pieceStart) / A)) / A; }
 };
 
+// The fewest Gauss-Legendre points on the span [lo, hi] of one axis for which
+// the error bound stays below kRuleError times the box's largest value
+// f(rMin), when the other axes of the box start at distance c from the origin.
+// In this variable the integrand f(sqrt(x^2 + c'^2)), c' >= c, is analytic
+// except at x = +-i c': inside the Bernstein ellipse of the interval through
+// i c the square root keeps Re >= 0, so |f| <= 1 there for the Markov and the
+// fractal-type profiles, and the tent density grows at most like rho + 1.
+// The error of n points is then at most about
+// (64/15) (rho + 1) rho^-2n / (rho^2 - 1) (Trefethen, Approximation Theory and
+// Approximation Practice, ch. 19).
+int orderFor(double lo, double hi, double c, double rMin, const Profile& p) {
+  if (!p.lowOrders) return kRegularOrder;
+  const double h = 0.5 * (hi - lo);
+  const double s = 0.5 * (std::hypot(hi, c) + std::hypot(lo, c)) / h;
+  if (!(s > 1.0 + 1e-9)) return kRegularOrder;
+  const double rho = s + std::sqrt(s * s - 1.0);
+  const double target = kRuleError * p.f(rMin);
+  for (int n = kLowestOrder; n < kRegularOrder; ++n)
+    if (64.0 / 15.0 * (rho + 1.0) * std::pow(rho, -2.0 * n) / (rho * rho - 1.0) <= target) return n;
+  return kRegularOrder;
+}
+
 void addPiece(std::vector<Span>& out, double A, double start, double alpha, double beta, const Profile& p) {
   const double end = start + A;
-  const Rule& g = rule(kRegularOrder);
   double x = start;
   while (x < end && x <= p.cut) {
     double next = x == start ? start + kFirstStep : start + 2.0 * (x - start);
@@ -173,10 +211,14 @@ void addPiece(std::vector<Span>& out, double A, double start, double alpha, doub
     s.pieceStart = start;
     const double t0 = (x - start) / A, t1 = (next - start) / A;
     s.mass = alpha * (t1 - t0) + beta * 0.5 * (t1 * t1 - t0 * t0);
-    for (std::size_t i = 0; i < g.x.size(); ++i) {
-      const double xi = x + (next - x) * g.x[i];
-      s.x2.push_back(xi * xi);
-      s.w.push_back((next - x) * g.w[i] * s.density(xi));
+    for (int n = kLowestOrder; n <= kRegularOrder; ++n) {
+      const Rule& g = rule(n);
+      Span::Nodes& nodes = s.nodes[static_cast<std::size_t>(n)];
+      for (std::size_t i = 0; i < g.x.size(); ++i) {
+        const double xi = x + (next - x) * g.x[i];
+        nodes.x2.push_back(xi * xi);
+        nodes.w.push_back((next - x) * g.w[i] * s.density(xi));
+      }
     }
     out.push_back(std::move(s));
     x = next;
@@ -233,22 +275,31 @@ double cornerBox(const std::vector<const Span*>& box, const Profile& p) {
   return total * hprod;
 }
 
+// A box away from the origin: a tensor Gauss-Legendre rule, with per axis
+// the order that orderFor finds enough.
 double regularBox(const std::vector<const Span*>& box, const Profile& p) {
   const std::size_t d = box.size();
-  const Span& a = *box[0];
+  double lo2 = 0.0;
+  for (const Span* s : box) lo2 += s->lo * s->lo;
+  auto nodesOf = [&](std::size_t axis) -> const Span::Nodes& {
+    const Span& s = *box[axis];
+    const double c = std::sqrt(std::max(0.0, lo2 - s.lo * s.lo));
+    return s.nodes[static_cast<std::size_t>(orderFor(s.lo, s.hi, c, std::sqrt(lo2), p))];
+  };
+  const Span::Nodes& a = nodesOf(0);
   double total = 0.0;
   if (d == 1) {
     for (std::size_t i = 0; i < a.w.size(); ++i) total += a.w[i] * p.f(std::sqrt(a.x2[i]));
   } else if (d == 2) {
-    const Span& b = *box[1];
+    const Span::Nodes& b = nodesOf(1);
     for (std::size_t i = 0; i < a.w.size(); ++i) {
       double inner = 0.0;
       for (std::size_t j = 0; j < b.w.size(); ++j) inner += b.w[j] * p.f(std::sqrt(a.x2[i] + b.x2[j]));
       total += a.w[i] * inner;
     }
   } else {
-    const Span& b = *box[1];
-    const Span& c = *box[2];
+    const Span::Nodes& b = nodesOf(1);
+    const Span::Nodes& c = nodesOf(2);
     for (std::size_t i = 0; i < a.w.size(); ++i) {
       double middle = 0.0;
       for (std::size_t j = 0; j < b.w.size(); ++j) {

@@ -11,10 +11,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 namespace korvel::field {
 namespace {
@@ -38,6 +39,19 @@ std::uint64_t splitMix(std::uint64_t z) {
 }
 
 std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+// One step of xoshiro256** (Blackman & Vigna, ACM TOMS 47(4), 2021).
+inline std::uint64_t xoshiro(std::array<std::uint64_t, 4>& s) {
+  const std::uint64_t result = rotl(s[1] * 5, 7) * 9;
+  const std::uint64_t t = s[1] << 17;
+  s[2] ^= s[0];
+  s[3] ^= s[1];
+  s[1] ^= s[2];
+  s[0] ^= s[3];
+  s[2] ^= t;
+  s[3] = rotl(s[3], 45);
+  return result;
+}
 
 // Smallest 2^a 3^b 5^c 7^d >= x (sizes FFTW transforms fastest).
 int nextFftSize(int x) {
@@ -67,8 +81,42 @@ ComplexBuffer allocComplex(std::size_t n) {
   return b;
 }
 
+// FFTW-aligned buffers of a thread, grown when a field needs more.
+struct Workspace {
+  RealBuffer real;
+  ComplexBuffer complex;
+  std::size_t realSize = 0, complexSize = 0;
+  void reserve(std::size_t reals, std::size_t complexes) {
+    if (reals > realSize) {
+      real.reset();
+      real = allocReal(reals);
+      realSize = reals;
+    }
+    if (complexes > complexSize) {
+      complex.reset();
+      complex = allocComplex(complexes);
+      complexSize = complexes;
+    }
+  }
+};
+
 // Eigenvalues below this fraction of the largest count as rounding.
 constexpr double kNegativeTolerance = 1e-12;
+
+// What setting the negative eigenvalues of the half spectrum to 0 changes in
+// the embedded covariance: the inverse transform of the removed part, whose
+// largest value is at lag 0, sum |lambda_-| / M over the whole spectrum.
+double ClippedError(const std::vector<double>& lambda, const std::array<int, 3>& m, std::size_t embedded) {
+  const auto half0 = static_cast<std::size_t>(m[0] / 2 + 1);
+  double clipped = 0.0;
+  for (std::size_t k = 0; k < lambda.size(); ++k) {
+    if (!(lambda[k] < 0.0)) continue;
+    const auto kx = static_cast<int>(k % half0);
+    // Entries 0 < kx < m0/2 stand for themselves and their mirror image.
+    clipped += ((kx == 0 || 2 * kx == m[0]) ? 1.0 : 2.0) * -lambda[k];
+  }
+  return clipped / static_cast<double>(embedded);
+}
 // The covariance across the grid within this of the variance: one value.
 constexpr double kConstantTolerance = 1e-12;
 
@@ -86,38 +134,96 @@ NormalStream::NormalStream(std::uint64_t seed, std::uint64_t realisation, std::u
   if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = kGolden;  // the one forbidden state
 }
 
-std::uint64_t NormalStream::nextBits() {
-  // xoshiro256** (Blackman & Vigna, ACM TOMS 47(4), 2021).
-  const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
-  const std::uint64_t t = s_[1] << 17;
-  s_[2] ^= s_[0];
-  s_[3] ^= s_[1];
-  s_[1] ^= s_[2];
-  s_[0] ^= s_[3];
-  s_[2] ^= t;
-  s_[3] = rotl(s_[3], 45);
-  return result;
-}
+std::uint64_t NormalStream::nextBits() { return xoshiro(s_); }
 
 double NormalStream::nextUniform() { return static_cast<double>(nextBits() >> 11) * 0x1.0p-53; }
 
-double NormalStream::nextNormal() {
-  // Marsaglia's polar method: a point uniform in the unit disc gives two
-  // independent normals.
-  if (hasSpare_) {
-    hasSpare_ = false;
-    return spare_;
+// The ziggurat of Marsaglia & Tsang (J. Stat. Software 5(8), 2000) for
+// f(x) = exp(-x^2 / 2), with 256 layers of equal area v: layer 0 is the
+// rectangle [0, r] x [0, f(r)] with the tail beyond r, of width v / f(r);
+// layer i >= 1 is [0, x_i] x [f(x_i), f(x_i+1)], with x_1 = r and x_256 = 0.
+// As Doornik (2005) advises, the position within the layer comes from 53
+// bits of the word and the layer from 8 others, so the two are independent.
+struct NormalStream::Ziggurat {
+  static constexpr int kLayers = 256;
+  static constexpr double kR = 3.6541528853610088;
+  static constexpr double kV = 4.92867323399e-3;
+  std::array<double, kLayers + 1> x{};  // widths: x[0] = v / f(r), x[1] = r, ..., x[256] = 0
+  std::array<double, kLayers + 1> f{};  // f(x[i]) for i >= 1
+
+  Ziggurat() {
+    x[0] = kV / std::exp(-0.5 * kR * kR);
+    x[1] = kR;
+    for (int i = 1; i < kLayers - 1; ++i) {
+      const auto ui = static_cast<std::size_t>(i);
+      x[ui + 1] = std::sqrt(-2.0 * std::log(std::exp(-0.5 * x[ui] * x[ui]) + kV / x[ui]));
+    }
+    x[kLayers] = 0.0;
+    for (std::size_t i = 0; i <= kLayers; ++i) f[i] = std::exp(-0.5 * x[i] * x[i]);
   }
-  double u, v, s;
-  do {
-    u = 2.0 * nextUniform() - 1.0;
-    v = 2.0 * nextUniform() - 1.0;
-    s = u * u + v * v;
-  } while (s >= 1.0 || s == 0.0);
-  const double f = std::sqrt(-2.0 * std::log(s) / s);
-  spare_ = v * f;
-  hasSpare_ = true;
-  return u * f;
+};
+
+namespace {
+// The layer (the low 8 bits) and the position in [-1, 1) across it (the top
+// 53 bits as a signed fraction) of one ziggurat draw.
+struct Draw {
+  std::size_t layer;
+  double u;
+};
+inline Draw zigguratDraw(std::uint64_t bits) {
+  return {static_cast<std::size_t>(bits & 0xff), static_cast<double>(static_cast<std::int64_t>(bits) >> 11) * 0x1.0p-52};
+}
+
+const NormalStream::Ziggurat& ziggurat() {
+  static const NormalStream::Ziggurat z;
+  return z;
+}
+}  // namespace
+
+double NormalStream::nextNormal() { return zigguratNormal(ziggurat()); }
+
+void NormalStream::fill(std::span<double> out) {
+  // The rectangle test of zigguratNormal, which settles about 99 % of the
+  // draws, with the generator state held in locals; the rest is left to it.
+  const Ziggurat& z = ziggurat();
+  std::array<std::uint64_t, 4> state = s_;
+  for (double& out_v : out) {
+    const std::uint64_t bits = xoshiro(state);
+    const auto [i, u] = zigguratDraw(bits);
+    const double v = u * z.x[i];
+    if (std::abs(v) < z.x[i + 1]) {
+      out_v = v;
+      continue;
+    }
+    s_ = state;
+    out_v = zigguratDecide(z, bits);
+    state = s_;
+  }
+  s_ = state;
+}
+
+double NormalStream::zigguratNormal(const Ziggurat& z) { return zigguratDecide(z, nextBits()); }
+
+// One draw of the ziggurat from the word `bits`, and more words as needed.
+double NormalStream::zigguratDecide(const Ziggurat& z, std::uint64_t bits) {
+  for (;; bits = nextBits()) {
+    const auto [i, u] = zigguratDraw(bits);
+    const double v = u * z.x[i];
+    if (std::abs(v) < z.x[i + 1]) return v;  // inside the part of the layer under the curve
+    if (i == 0) {
+      // The tail beyond r (Marsaglia 1964): r + a with a exponential, accepted
+      // with probability exp(-a^2 / 2).
+      double a, b;
+      do {
+        a = -std::log1p(-nextUniform()) / Ziggurat::kR;
+        b = -std::log1p(-nextUniform());
+      } while (b + b < a * a);
+      return u < 0.0 ? -(Ziggurat::kR + a) : Ziggurat::kR + a;
+    }
+    // The wedge: accept when a uniform height in the layer lies under f.
+    const double y = z.f[i] + nextUniform() * (z.f[i + 1] - z.f[i]);
+    if (y < std::exp(-0.5 * v * v)) return v;
+  }
 }
 
 struct FieldGenerator::Impl {
@@ -152,7 +258,9 @@ namespace {
 
 // Covariance of cell averages by lag, computed once per distinct lag. For the
 // separable models it is the product of one-axis factors, which is how
-// Covariance::cellAverage computes it too.
+// Covariance::cellAverage computes it too. For the isotropic ones, axes whose
+// cells are the same fraction of their lengths are interchangeable, so a lag
+// and its permutations among such axes share one value.
 class LagTable {
  public:
   LagTable(const Covariance& c, std::span<const double> cell) : c_(c), dims_(c.dimensions()) {
@@ -164,15 +272,28 @@ class LagTable {
         factors_.emplace_back();
       }
     }
+    for (int i = 0; i < dims_; ++i) {
+      const auto ui = static_cast<std::size_t>(i);
+      scaled_[ui] = c.length(i) > 0.0 ? cell_[ui] / c.length(i) : -1.0;  // -1: length 0
+    }
   }
 
-  double operator()(const std::array<int, 3>& lag) {
+  double operator()(std::array<int, 3> lag) {
     if (!axis_.empty()) {
       double product = 1.0;
       for (int i = 0; i < dims_; ++i) product *= factor(i, lag[static_cast<std::size_t>(i)]);
       return product;
     }
-    const auto [it, fresh] = memo_.try_emplace(lag, 0.0);
+    // Sort the lags of interchangeable axes (a tiny bubble sort over <= 3).
+    for (int pass = 0; pass < 2; ++pass)
+      for (int i = 0; i + 1 < dims_; ++i)
+        for (int j = i + 1; j < dims_; ++j) {
+          const auto ui = static_cast<std::size_t>(i), uj = static_cast<std::size_t>(j);
+          if (scaled_[ui] == scaled_[uj] && lag[ui] > lag[uj]) std::swap(lag[ui], lag[uj]);
+        }
+    const std::uint64_t key = static_cast<std::uint64_t>(lag[0]) | static_cast<std::uint64_t>(lag[1]) << 21 |
+                              static_cast<std::uint64_t>(lag[2]) << 42;
+    const auto [it, fresh] = memo_.try_emplace(key, 0.0);
     if (fresh) it->second = c_.cellAverage(std::span<const double>(cell_.data(), static_cast<std::size_t>(dims_)),
                                            std::span<const int>(lag.data(), static_cast<std::size_t>(dims_)));
     return it->second;
@@ -192,10 +313,34 @@ class LagTable {
   const Covariance& c_;
   int dims_;
   std::array<double, 3> cell_{};
+  std::array<double, 3> scaled_{};
   std::vector<Covariance> axis_;
   std::vector<std::vector<double>> factors_;
-  std::map<std::array<int, 3>, double> memo_;
+  std::unordered_map<std::uint64_t, double> memo_;
 };
+
+// The first row of the circulant on an m[0] x m[1] x m[2] periodic grid: the
+// covariance at the periodic lag min(j, m - j) along each axis. Each distinct
+// lag is looked up once, then copied to its mirror images.
+void FillCirculantRow(LagTable& table, const std::array<int, 3>& m, double* row) {
+  std::array<int, 3> h{};
+  for (std::size_t i = 0; i < 3; ++i) h[i] = m[i] / 2 + 1;
+  std::vector<double> lags(static_cast<std::size_t>(h[0]) * h[1] * h[2]);
+  for (int z = 0; z < h[2]; ++z)
+    for (int y = 0; y < h[1]; ++y)
+      for (int x = 0; x < h[0]; ++x)
+        lags[static_cast<std::size_t>(x) + static_cast<std::size_t>(h[0]) * (y + static_cast<std::size_t>(h[1]) * z)] =
+            table({x, y, z});
+  std::size_t at = 0;
+  for (int z = 0; z < m[2]; ++z) {
+    const std::size_t lz = static_cast<std::size_t>(std::min(z, m[2] - z));
+    for (int y = 0; y < m[1]; ++y) {
+      const std::size_t ly = static_cast<std::size_t>(std::min(y, m[1] - y));
+      const double* line = &lags[static_cast<std::size_t>(h[0]) * (ly + static_cast<std::size_t>(h[1]) * lz)];
+      for (int x = 0; x < m[0]; ++x) row[at++] = line[std::min(x, m[0] - x)];
+    }
+  }
+}
 
 }  // namespace
 
@@ -252,22 +397,14 @@ FieldGenerator::FieldGenerator(std::span<const int> counts, std::span<const doub
     g.m[static_cast<std::size_t>(i)] = nextFftSize(2 * (g.n[static_cast<std::size_t>(i)] - 1));
   }
 
-  std::vector<double> lambda;
-  for (;;) {
-    g.embedded = static_cast<std::size_t>(g.m[0]) * static_cast<std::size_t>(g.m[1]) * static_cast<std::size_t>(g.m[2]);
-    g.halfSpectrum = g.embedded / static_cast<std::size_t>(g.m[0]) * static_cast<std::size_t>(g.m[0] / 2 + 1);
-
-    // The first row of the circulant: the covariance at the periodic lag
-    // min(j, m - j) along each axis.
+  // The eigenvalues of the embedding of size m: the transform of its first
+  // row, which is real and even along every axis, so the transform is real.
+  auto eigenvalues = [&](const std::array<int, 3>& m) {
+    g.m = m;
+    g.embedded = static_cast<std::size_t>(m[0]) * static_cast<std::size_t>(m[1]) * static_cast<std::size_t>(m[2]);
+    g.halfSpectrum = g.embedded / static_cast<std::size_t>(m[0]) * static_cast<std::size_t>(m[0] / 2 + 1);
     RealBuffer row = allocReal(g.embedded);
-    for (int z = 0; z < g.m[2]; ++z)
-      for (int y = 0; y < g.m[1]; ++y)
-        for (int x = 0; x < g.m[0]; ++x) {
-          const std::array<int, 3> lag{std::min(x, g.m[0] - x), std::min(y, g.m[1] - y), std::min(z, g.m[2] - z)};
-          row[static_cast<std::size_t>(x) + static_cast<std::size_t>(g.m[0]) *
-                                                (static_cast<std::size_t>(y) + static_cast<std::size_t>(g.m[1]) * z)] =
-              table(lag);
-        }
+    FillCirculantRow(table, m, row.get());
     ComplexBuffer spectrum = allocComplex(g.halfSpectrum);
     const auto sizes = g.fftwSizes();
     {
@@ -277,16 +414,25 @@ FieldGenerator::FieldGenerator(std::span<const int> counts, std::span<const doub
       fftw_execute(p);
       fftw_destroy_plan(p);
     }
-    // The row is real and even along every axis, so its transform is real:
-    // the eigenvalues.
-    lambda.resize(g.halfSpectrum);
-    double lo = 0.0, hi = 0.0;
-    for (std::size_t k = 0; k < g.halfSpectrum; ++k) {
-      lambda[k] = spectrum[k][0];
-      lo = std::min(lo, lambda[k]);
-      hi = std::max(hi, lambda[k]);
+    std::vector<double> lambda(g.halfSpectrum);
+    for (std::size_t k = 0; k < g.halfSpectrum; ++k) lambda[k] = spectrum[k][0];
+    return lambda;
+  };
+
+  std::vector<double> lambda = eigenvalues(g.m);
+  // The size with the smallest clipping error so far: padding does not always
+  // reduce it, so when the memory limit stops the padding, the best one tried
+  // is used.
+  std::array<int, 3> best = g.m;
+  double bestError = std::numeric_limits<double>::infinity();
+  for (;;) {
+    const auto [lo, hi] = std::minmax_element(lambda.begin(), lambda.end());
+    const double error = *lo >= -kNegativeTolerance * *hi ? 0.0 : ClippedError(lambda, g.m, g.embedded);
+    if (error < bestError) {
+      best = g.m;
+      bestError = error;
     }
-    if (lo >= -kNegativeTolerance * hi) break;
+    if (error <= options.varianceTolerance * g.variance) break;
 
     std::array<int, 3> next = g.m;
     std::size_t nextSize = 1;
@@ -294,30 +440,25 @@ FieldGenerator::FieldGenerator(std::span<const int> counts, std::span<const doub
     for (int i = 0; i < 3; ++i) {
       const auto ui = static_cast<std::size_t>(i);
       if (grows[ui]) {
-        next[ui] = nextFftSize(2 * g.m[ui]);
+        next[ui] = nextFftSize(g.m[ui] + g.m[ui] / 2);
         any = true;
       }
       nextSize *= static_cast<std::size_t>(next[ui]);
     }
-    if (!any || nextSize > options.maxEmbeddingDoubles) break;  // clip below
-    g.m = next;
+    if (!any || nextSize > options.maxEmbeddingDoubles) {  // clip below
+      if (best != g.m) lambda = eigenvalues(best);
+      break;
+    }
+    lambda = eigenvalues(next);
   }
 
   // Clip what is negative. The covariance of the clipped embedding differs
   // from the exact one by the inverse transform of the clipped eigenvalues, whose
   // largest value is at lag 0: sum |lambda_-| / M over the whole spectrum.
-  const int half0 = g.m[0] / 2 + 1;
   const double M = static_cast<double>(g.embedded);
-  double clipped = 0.0;
   g.scale.resize(g.halfSpectrum);
-  for (std::size_t k = 0; k < g.halfSpectrum; ++k) {
-    const int kx = static_cast<int>(k % static_cast<std::size_t>(half0));
-    // Entries 0 < kx < m0/2 stand for themselves and their mirror image.
-    const double weight = (kx == 0 || 2 * kx == g.m[0]) ? 1.0 : 2.0;
-    if (lambda[k] < 0.0) clipped += weight * -lambda[k];
-    g.scale[k] = std::sqrt(std::max(lambda[k], 0.0)) / M;
-  }
-  g.varianceError = clipped / M;
+  for (std::size_t k = 0; k < g.halfSpectrum; ++k) g.scale[k] = std::sqrt(std::max(lambda[k], 0.0)) / M;
+  g.varianceError = ClippedError(lambda, g.m, g.embedded);
 
   RealBuffer real = allocReal(g.embedded);
   ComplexBuffer complex = allocComplex(g.halfSpectrum);
@@ -366,16 +507,20 @@ void FieldGenerator::generate(std::uint64_t seed, std::uint64_t realisation, std
       break;
   }
   // X = F^-1 diag(sqrt(lambda)) F W for white noise W on the periodic grid;
-  // FFTW's c2r is M F^-1, hence the 1/M folded into scale.
-  RealBuffer real = allocReal(g.embedded);
-  ComplexBuffer complex = allocComplex(g.halfSpectrum);
-  for (std::size_t i = 0; i < g.embedded; ++i) real[i] = normals.nextNormal();
-  fftw_execute_dft_r2c(g.forward, real.get(), complex.get());
+  // FFTW's c2r is M F^-1, hence the 1/M folded into scale. The buffers are
+  // the thread's own and kept for its next field: allocating and touching a
+  // fresh embedding each time costs as much as the transforms.
+  thread_local Workspace work;
+  work.reserve(g.embedded, g.halfSpectrum);
+  double* real = work.real.get();
+  fftw_complex* complex = work.complex.get();
+  normals.fill(std::span<double>(real, g.embedded));
+  fftw_execute_dft_r2c(g.forward, real, complex);
   for (std::size_t k = 0; k < g.halfSpectrum; ++k) {
     complex[k][0] *= g.scale[k];
     complex[k][1] *= g.scale[k];
   }
-  fftw_execute_dft_c2r(g.backward, complex.get(), real.get());
+  fftw_execute_dft_c2r(g.backward, complex, real);
   std::size_t o = 0;
   for (int z = 0; z < g.n[2]; ++z)
     for (int y = 0; y < g.n[1]; ++y) {

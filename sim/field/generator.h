@@ -29,18 +29,22 @@ namespace korvel::field {
 
 // The random numbers behind one field: a key from (seed, realisation,
 // property) by SplitMix64 finalisers, seeding xoshiro256**; normals by the
-// Marsaglia polar method.
+// ziggurat method.
 class NormalStream {
  public:
   NormalStream(std::uint64_t seed, std::uint64_t realisation, std::uint64_t property);
   std::uint64_t nextBits();  // xoshiro256**
   double nextUniform();      // in [0, 1), 53 bits
   double nextNormal();       // standard normal
+  void fill(std::span<double> out);  // the next out.size() normals
+
+  struct Ziggurat;
 
  private:
+  double zigguratNormal(const Ziggurat& z);
+  double zigguratDecide(const Ziggurat& z, std::uint64_t bits);
+
   std::array<std::uint64_t, 4> s_{};
-  double spare_ = 0.0;
-  bool hasSpare_ = false;
 };
 
 class FieldGenerator {
@@ -55,6 +59,13 @@ class FieldGenerator {
     // Largest embedding (number of doubles of the periodic grid) tried while
     // padding to remove negative eigenvalues; past it they are clipped to 0.
     std::size_t maxEmbeddingDoubles = std::size_t{1} << 27;
+    // Padding stops once clipping what is still negative would change no
+    // covariance by more than this fraction of the cell variance. 1e-6 is
+    // far below what any Monte Carlo sample can resolve (a covariance
+    // estimated from N fields has a standard error of about N^-1/2), and it
+    // saves a doubling or two of the embedding for long isotropic lengths.
+    // 0: pad until every eigenvalue is non-negative (to rounding).
+    double varianceTolerance = 1e-6;
   };
 
   // counts: cells per axis (>= 1), cell: cell sizes (> 0), one per axis of the
@@ -76,8 +87,9 @@ class FieldGenerator {
   // themselves for the Independent and Constant methods).
   std::array<int, 3> embeddingSize() const;
   // Error in the variance of each cell caused by clipping negative
-  // eigenvalues (0 when none was clipped). It bounds the error of every
-  // covariance between two cells as well.
+  // eigenvalues (0 when none was clipped; at most Options::varianceTolerance
+  // times the variance when the embedding fits in memory). It bounds the
+  // error of every covariance between two cells as well.
   double varianceError() const;
   // The exact variance of a cell, cellAverage(cell, 0).
   double cellVariance() const;

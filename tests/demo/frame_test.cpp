@@ -97,7 +97,7 @@ TEST(EngineFrame, StatisticsFileInTheLayoutTheSummaryReads) {
       "  Reader remark.",
       "  The values it could not read keep their defaults.",
       "",
-      "Debug: smoothing window half-widths 0 x 0 cells",
+      "Debug: random fields dlavx2 by independent cells; cell variance 1",
       "Debug: toy realization 1",
       "",
       "Initial generator seed = 42",
@@ -217,6 +217,10 @@ TEST(EngineFrame, InputThatCannotBeRunEndsWithAnErrorReport) {
        "Error: a lognormal Property q needs a positive mean."},
       {"bounds", [](EngineInput& in, ToyModel&) { in.soil.properties[0].dist = {PropKind::Bounded, 0, 0, 2, 1}; },
        "Error: the upper bound of Property p is below its lower bound."},
+      {"unknown covariance function", [](EngineInput& in, ToyModel&) { in.covariance = "dlxyz2"; },
+       "Error: dlxyz2 is not a covariance function name (dlavx2, dlsep2, dlspx2, dlafr2 or dlsfr2)."},
+      {"3D function, 2D mesh", [](EngineInput& in, ToyModel&) { in.covariance = "dlsep3"; },
+       "Error: the covariance function dlsep3 is for 3D fields, and this mesh is 2D."},
       {"the model's own", [](EngineInput&, ToyModel& m) { m.refuse = true; }, "Error: toy refuses."},
   };
   for (const Case& c : cases) {

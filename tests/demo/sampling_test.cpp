@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -52,77 +53,70 @@ TEST(Cholesky, FactorsAndRefusesNonPositiveDefinite) {
   EXPECT_TRUE(Cholesky({}, 0));
 }
 
-TEST(Rng, SameSeedSameNumbersAndStandardNormals) {
-  Rng a(99), b(99);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(a.normal(), b.normal());
-  Rng r(12345);
-  std::vector<double> z(40000);
-  for (double& v : z) v = r.normal();
-  Summary s = Summarize(z);
-  EXPECT_NEAR(s.mean, 0.0, 0.03);
-  EXPECT_NEAR(s.sd, 1.0, 0.03);
+field::Covariance Cov(const char* name, std::vector<double> lengths) {
+  return field::Covariance::fromName(name, lengths);
 }
 
-TEST(SmoothedField, UnitVarianceAndCorrelationOverTheCorrelationLength) {
-  // 1.0 correlation length over 0.1 cells: a window of 11 cells.
-  SmoothedField field(40, 40, 0.1, 0.1, 1.0, 1.0);
-  EXPECT_EQ(field.halfWidthX(), 5);
-  Rng rng(7);
-  std::vector<double> f;
-  double sum2 = 0, near = 0, far = 0;
-  int n = 0;
-  for (int k = 0; k < 300; ++k) {
-    field.generate(rng, f);
-    for (int y = 0; y < 40; ++y) {
-      const double* row = &f[static_cast<std::size_t>(y) * 40];
-      sum2 += row[5] * row[5];
-      near += row[5] * row[7];   // two cells apart
-      far += row[5] * row[30];   // well beyond the window
-      ++n;
-    }
-  }
-  EXPECT_NEAR(sum2 / n, 1.0, 0.1);
-  EXPECT_GT(near / n, 0.6);
-  EXPECT_NEAR(far / n, 0.0, 0.1);
-
-  SmoothedField white(4, 4, 1.0, 1.0, 0.0, 0.0);
-  EXPECT_EQ(white.halfWidthX(), 0);
-}
-
-}  // namespace
-}  // namespace korvel::demo
-
-namespace korvel::demo {
-namespace {
-
-TEST(SmoothedField, ThreeDimensionalWindowSmoothsDownTheLayers) {
-  // Cells 0.1 deep with a 1.0 correlation length down; none across.
+// A 3D grid's x and y run across, z down the layers, each with its own
+// length: cells 0.1 deep with a Markov length of 1.0 down and none across.
+// Cell variance and covariance two layers down: 0.935 and about 0.63
+// (exp(-2 * 0.2) = 0.67 for points, a little less for cell averages).
+TEST(SoilSampler, FieldsFollowTheGridAxesAndTheirLengths) {
   const Grid g{.nx = 6, .ny = 6, .nz = 40, .dx = 1, .dy = 1, .dz = 0.1, .threeD = true};
-  SmoothedField field(g, 0.0, 0.0, 1.0);
-  EXPECT_EQ(field.halfWidthX(), 0);
-  EXPECT_EQ(field.halfWidthZ(), 5);
-  Rng rng(11);
-  std::vector<double> f;
+  SoilSpec soil;
+  soil.properties = {{"c", "Cohesion", {PropKind::Normal, 0, 1}}};
+  std::vector<std::string> warning;
+  const SoilSampler sampler(g, soil, Cov("dlsep3", {0.0, 0.0, 1.0}), 11, warning);
+  SoilValues v;
   double sum2 = 0, down = 0, across = 0, far = 0;
   int n = 0;
-  for (int k = 0; k < 100; ++k) {
-    field.generate(rng, f);
-    ASSERT_EQ(f.size(), 6u * 6 * 40);
+  for (int r = 1; r <= 100; ++r) {
+    sampler.sample(r, v);
+    ASSERT_EQ(v[0].size(), 6u * 6 * 40);
     for (int x = 0; x < 5; ++x) {
       for (int y = 0; y < 6; ++y) {
-        const double v = f[g.cell(x, y, 5)];
-        sum2 += v * v;
-        down += v * f[g.cell(x, y, 7)];    // two layers down
-        across += v * f[g.cell(x + 1, y, 5)];
-        far += v * f[g.cell(x, y, 30)];
+        const double c = v[0][g.cell(x, y, 5)];
+        sum2 += c * c;
+        down += c * v[0][g.cell(x, y, 7)];
+        across += c * v[0][g.cell(x + 1, y, 5)];
+        far += c * v[0][g.cell(x, y, 30)];
         ++n;
       }
     }
   }
-  EXPECT_NEAR(sum2 / n, 1.0, 0.15);
-  EXPECT_GT(down / n, 0.6);
-  EXPECT_NEAR(across / n, 0.0, 0.15);
-  EXPECT_NEAR(far / n, 0.0, 0.15);
+  EXPECT_NEAR(sum2 / n, 0.935, 0.1);
+  EXPECT_NEAR(down / n, 0.63, 0.1);
+  EXPECT_NEAR(across / n, 0.0, 0.1);
+  EXPECT_NEAR(far / n, 0.0, 0.1);
+}
+
+// Realisation r is the same whether it is sampled first or after others, and
+// another seed or realisation gives other values; fully correlated lengths
+// give one value per field.
+TEST(SoilSampler, RealisationsDependOnTheSeedAndNumberAlone) {
+  const Grid g{.nx = 12, .ny = 8, .dx = 0.5, .dy = 0.5};
+  SoilSpec soil;
+  soil.properties = {{"c", "Cohesion", {PropKind::Normal, 10, 2}}, {"gam", "Unit weight", {PropKind::Normal, 20, 1}}};
+  std::vector<std::string> warning;
+  const field::Covariance cov = Cov("dlavx2", {1.0, 2.0});
+  const SoilSampler a(g, soil, cov, 77, warning), b(g, soil, cov, 77, warning), other(g, soil, cov, 78, warning);
+  SoilValues first, later, elsewhere;
+  a.sample(3, first);
+  for (int r = 1; r <= 3; ++r) b.sample(r, later);
+  EXPECT_EQ(first.values, later.values);
+  other.sample(3, elsewhere);
+  EXPECT_NE(first.values[0], elsewhere.values[0]);
+  b.sample(4, later);
+  EXPECT_NE(first.values[0], later.values[0]);
+
+  const double inf = std::numeric_limits<double>::infinity();
+  const SoilSampler uniform(g, soil, Cov("dlavx2", {inf, inf}), 77, warning);
+  for (int r = 1; r <= 3; ++r) {
+    uniform.sample(r, first);
+    for (const auto& values : first.values)
+      for (double x : values) EXPECT_EQ(x, values[0]);
+  }
+  EXPECT_TRUE(warning.empty());
 }
 
 double Correlation(const std::vector<double>& a, const std::vector<double>& b) {
@@ -147,14 +141,13 @@ TEST(SoilSampler, CorrelatedPropertiesFrictionInDegreesAndFunctionsOfIt) {
                       0.8, 0, 1, 0,  //
                       0, 0, 0, 1};
   soil.friction = 1;
-  Rng rng(5);
   std::vector<std::string> warning;
-  SoilSampler sampler(g, soil, 0.0, 0.0, 0.0, rng, warning);
+  const SoilSampler sampler(g, soil, Cov("dlavx2", {0.0, 0.0}), 5, warning);
   EXPECT_TRUE(warning.empty());
   SoilValues v;
   for (int realisation = 1; realisation <= 2; ++realisation) {
     SCOPED_TRACE(realisation);
-    sampler.sample(v);
+    sampler.sample(realisation, v);
     EXPECT_NEAR(Correlation(v[0], v[2]), 0.8, 0.05);
     EXPECT_NEAR(Correlation(v[0], v[1]), 0.0, 0.08);
     long atBounds = 0;
@@ -182,13 +175,12 @@ TEST(SoilSampler, TanPhiAndCorrelationsThatAreNotPositiveDefinite) {
   soil.correlation.assign(16, 0.0);
   for (auto [i, j] : {std::pair{1, 2}, {1, 3}, {2, 3}}) soil.correlation[i * 4 + j] = soil.correlation[j * 4 + i] = 0.9;
   soil.correlation[2 * 4 + 3] = soil.correlation[3 * 4 + 2] = -0.9;
-  Rng rng(1);
   std::vector<std::string> warning;
-  SoilSampler sampler(g, soil, 1.0, 1.0, 0.0, rng, warning);
+  const SoilSampler sampler(g, soil, Cov("dlavx2", {1.0, 1.0}), 1, warning);
   ASSERT_EQ(warning.size(), 2u);
   EXPECT_EQ(warning[0], "Warning: the soil property correlation matrix is not positive definite;");
   SoilValues v;
-  sampler.sample(v);
+  sampler.sample(1, v);
   for (double phi : v[0]) EXPECT_NEAR(phi, 45.0, 1e-12);
   EXPECT_EQ(v.clippedFriction, 0);
 }

@@ -133,7 +133,7 @@ TEST(CellAverage, MarkovOneAxisMatchesVanmarcke) {
   EXPECT_NEAR(cellCov(Model::MarkovSeparable, vec({1.0}), vec({1.0}), lags({0})), 0.567667641618306, 1e-14);
   for (double ratio : {0.01, 0.2, 1.0, 3.0, 25.0}) {  // T / theta
     const double theta = 2.0, T = ratio * theta;
-    for (int k : {0, 1, 2, 5}) {
+    for (int k : {0, 1, 2, 5, 8, 20}) {  // far lags take fewer quadrature points
       const double expected = 0.5 * ((k + 1) * (k + 1) * gamma((k + 1) * T, theta) - 2.0 * k * k * gamma(k * T, theta) +
                                      (k - 1) * (k - 1) * gamma(std::abs(k - 1) * T, theta));
       for (Model m : {Model::MarkovSeparable, Model::MarkovIsotropic})  // the same on one axis
@@ -145,6 +145,26 @@ TEST(CellAverage, MarkovOneAxisMatchesVanmarcke) {
   EXPECT_NEAR(cellCov(Model::MarkovSeparable, vec({1.0}), vec({1e-6}), lags({0})), 1.0 - 2e-6 / 3.0 + 4e-12 / 12.0,
               1e-15);
   EXPECT_NEAR(cellCov(Model::MarkovSeparable, vec({1.0}), vec({1e6}), lags({0})), 1e-6 - 0.5e-12, 1e-18);
+}
+
+// The fractal-type function on one axis: the integral of (L - |tau|) rho over
+// [-L, L] is Gamma(L) = 2 (theta/2)^2 (l - ln(1 + l)), l = 2 L / theta, and two
+// intervals T long and k apart have Cov = [Gamma((k+1)T) - 2 Gamma(kT) + Gamma((k-1)T)] / (2 T^2).
+TEST(CellAverage, FractalOneAxisMatchesSecondDifference) {
+  auto Gamma = [](double L, double theta) {
+    const double l = 2.0 * L / theta;
+    return 2.0 * (theta / 2) * (theta / 2) * (l - std::log1p(l));
+  };
+  for (double ratio : {0.05, 0.3, 1.0, 4.0}) {  // T / theta
+    const double theta = 1.5, T = ratio * theta;
+    for (int k : {0, 1, 3, 8, 20}) {
+      const double expected =
+          (Gamma((k + 1) * T, theta) - 2.0 * Gamma(k * T, theta) + Gamma(std::abs(k - 1) * T, theta)) / (2.0 * T * T);
+      for (Model m : {Model::FractalSeparable, Model::FractalIsotropic})  // the same on one axis
+        EXPECT_NEAR(cellCov(m, vec({theta}), vec({T}), lags({k})), expected, 1e-11 * (k + 1) * (k + 1))
+            << "T/theta " << ratio << " k " << k << " model " << static_cast<int>(m);
+    }
+  }
 }
 
 // The Gaussian: gamma = (sqrt(pi) u erf(u) + e^{-u^2} - 1) / u^2, u = sqrt(pi) T / theta, and

@@ -136,7 +136,7 @@ TEST(FieldGenerator, SampleCovarianceMatchesCellAverages) {
     const Covariance cov(c.model, c.lengths);
     const FieldGenerator gen(c.counts, c.cell, cov);
     EXPECT_EQ(gen.method(), FieldGenerator::Method::Embedding) << c.label;
-    EXPECT_LT(gen.varianceError(), 1e-10) << c.label;
+    EXPECT_LE(gen.varianceError(), 1e-6 * gen.cellVariance()) << c.label;
     EXPECT_NEAR(gen.cellVariance(), cov.cellAverage(c.cell, std::vector<int>(c.counts.size(), 0)), 1e-15);
     expectCovariances(gen, cov, c.counts, c.cell, c.fields, ++seed, c.label);
   }
@@ -144,15 +144,20 @@ TEST(FieldGenerator, SampleCovarianceMatchesCellAverages) {
 
 TEST(FieldGenerator, PaddingRemovesNegativeEigenvaluesForALongGaussianLength) {
   // The minimal embedding of a Gaussian covariance this long has negative
-  // eigenvalues; padding must grow it until none is left.
+  // eigenvalues; padding must grow it until none is left, or by default
+  // until what is left changes covariances by at most 1e-6 of the variance.
   const std::vector<int> counts{16, 12};
   const std::vector<double> cell{1.0, 1.0};
   const Covariance cov(Model::Gaussian, std::vector<double>{8.0, 8.0});
-  const FieldGenerator gen(counts, cell, cov);
-  const auto m = gen.embeddingSize();
+  const FieldGenerator exact(counts, cell, cov, {.varianceTolerance = 0.0});
+  const auto m = exact.embeddingSize();
   EXPECT_GT(m[0] * m[1], 30 * 24) << "no padding happened";
-  EXPECT_LT(gen.varianceError(), 1e-10);
-  expectCovariances(gen, cov, counts, cell, 2000, 77, "long Gaussian");
+  EXPECT_LT(exact.varianceError(), 1e-10);
+  expectCovariances(exact, cov, counts, cell, 2000, 77, "long Gaussian");
+  const FieldGenerator gen(counts, cell, cov);
+  EXPECT_GT(gen.embeddingSize()[0] * gen.embeddingSize()[1], 30 * 24);
+  EXPECT_LE(gen.embeddingSize()[0] * gen.embeddingSize()[1], m[0] * m[1]);
+  EXPECT_LE(gen.varianceError(), 1e-6 * gen.cellVariance());
 
   // The same with the padding capped at the minimal size: clipped, and the
   // error is reported.
@@ -238,27 +243,33 @@ TEST(FieldGenerator, StreamsDependOnlyOnSeedRealisationAndProperty) {
   for (const auto& f : fromThreads) EXPECT_TRUE(same(ref, f));
 }
 
-TEST(NormalStream, MomentsOfTheNormals) {
-  // Mean 0, variance 1, third moment 0, fourth moment 3, P(x < -1) =
-  // Phi(-1) = 0.158655...; standard errors from the normal moments.
+TEST(NormalStream, MomentsAndTailsOfTheNormals) {
+  // Mean 0, variance 1, third moment 0, fourth moment 3, and P(x < t) =
+  // Phi(t) at points in the rectangles, the wedges and the tails beyond
+  // 3.654 that the ziggurat draws from separately; standard errors from the
+  // normal moments and the binomial. Normals from fill() and nextNormal() alike.
   NormalStream s(1, 2, 3);
-  const int n = 400000;
-  double m1 = 0, m2 = 0, m3 = 0, m4 = 0, below = 0;
-  for (int i = 0; i < n; ++i) {
-    const double x = s.nextNormal();
-    m1 += x;
-    m2 += x * x;
-    m3 += x * x * x;
-    m4 += x * x * x * x;
-    below += x < -1.0;
+  const int n = 2000000;
+  std::vector<double> x(n);
+  s.fill(std::span<double>(x).first(n / 2));
+  for (int i = n / 2; i < n; ++i) x[static_cast<std::size_t>(i)] = s.nextNormal();
+  double m1 = 0, m2 = 0, m3 = 0, m4 = 0;
+  for (double v : x) {
+    m1 += v;
+    m2 += v * v;
+    m3 += v * v * v;
+    m4 += v * v * v * v;
   }
   const double sn = std::sqrt(static_cast<double>(n));
   EXPECT_NEAR(m1 / n, 0.0, 4.0 / sn);
   EXPECT_NEAR(m2 / n, 1.0, 4.0 * std::sqrt(2.0) / sn);
   EXPECT_NEAR(m3 / n, 0.0, 4.0 * std::sqrt(15.0) / sn);
   EXPECT_NEAR(m4 / n, 3.0, 4.0 * std::sqrt(96.0) / sn);
-  const double p = 0.5 * std::erfc(1.0 / std::sqrt(2.0));
-  EXPECT_NEAR(below / n, p, 4.0 * std::sqrt(p * (1 - p)) / sn);
+  for (double t : {-4.2, -3.7, -3.0, -1.0, -0.2, 0.0, 0.5, 1.9, 2.8, 3.6, 3.9}) {
+    const double p = 0.5 * std::erfc(-t / std::sqrt(2.0));
+    const double below = static_cast<double>(std::count_if(x.begin(), x.end(), [t](double v) { return v < t; }));
+    EXPECT_NEAR(below / n, p, 4.5 * std::sqrt(p * (1 - p)) / sn) << "P(x < " << t << ")";
+  }
 }
 
 TEST(FieldGenerator, RejectsBadGrids) {

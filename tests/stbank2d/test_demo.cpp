@@ -5,6 +5,8 @@
 // and the built engine run on the files both slope programs write.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 
 #include "stbank2d/demo/slopemodel.h"

@@ -23,7 +23,6 @@ std::unique_ptr<demo::Model> PillarOf(TForm1Base& base, demo::EngineInput& in) {
   in.grid = {.nx = p.Nxe, .ny = p.Nye, .nz = p.Nze, .dx = p.XDimen, .dy = p.YDimen, .dz = p.ZDimen, .threeD = true};
   in.soil = demo::SoilOf(*form.properties(), p.Props, p.TanPhi, form.correlations);
   demo::TakeSimulation(p.Sim, form.properties(), in);
-  in.zScale = p.Sim.ZScale;
   in.field.axis = demo::AxisOfPlane(p.PltFldPlane);
   in.field.layer = p.PltFldIndex;
   return std::make_unique<stcol3d::PillarModel>(

@@ -25,6 +25,7 @@ std::unique_ptr<demo::Model> LeveeOf(TForm1Base& base, demo::EngineInput& in) {
   in.grid = {.nx = p.Nxe, .ny = p.Nye, .dx = p.DamBot / p.Nxe, .dy = p.DamHeight / p.Nye};
   in.soil.properties = {demo::LogConductivity(p.CondMean, p.CondSD)};
   demo::TakeSimulation(p.Sim, nullptr, in);
+  in.uniformField = p.UniformFld != 0;
   in.field = {.on = p.PltFld != 0, .realisation = 1, .property = 0};
 
   stlevee2d::LeveeSetup s;

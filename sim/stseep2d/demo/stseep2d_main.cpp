@@ -24,6 +24,7 @@ std::unique_ptr<demo::Model> SeepOf(TForm1Base& base, demo::EngineInput& in) {
   in.grid = {.nx = demo::WallColumns(p), .ny = p.Nye, .dx = p.XDimen, .dy = p.YDimen};
   in.soil.properties = {demo::LogConductivity(p.CondMean, p.CondSD)};
   demo::TakeSimulation(p.Sim, nullptr, in);
+  in.uniformField = p.UniformFld != 0;
   in.field = {.on = p.PltFld != 0, .realisation = 1, .property = 0};
   demo::SeepSetup setup = demo::SeepSetupOf(p);
   setup.outputExit = p.OutputExit != 0;

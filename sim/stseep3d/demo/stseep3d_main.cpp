@@ -31,6 +31,7 @@ std::unique_ptr<demo::Model> SeepOf(TForm1Base& base, demo::EngineInput& in) {
              .threeD = true};
   in.soil.properties = {demo::LogConductivity(p.CondMean, p.CondSD)};
   demo::TakeSimulation(p.Sim, nullptr, in);
+  in.uniformField = p.UniformFld != 0;
   demo::SeepSetup setup = demo::SeepSetupOf(p);
   setup.depthScale = p.Nze * p.ZDimen;
   return std::make_unique<demo::SeepModel>(setup);

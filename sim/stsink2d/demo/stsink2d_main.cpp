@@ -7,6 +7,7 @@
 
 #include "demo/enginemain.h"
 #include "demo/lognormal.h"
+#include "demo/soiltables.h"
 #include "kit/registry.h"
 #include "stsink2d/demo/sinkmodel.h"
 #include "stsink2d/gui/Mainform.h"
@@ -22,10 +23,8 @@ std::unique_ptr<demo::Model> SinkOf(TForm1Base& base, demo::EngineInput& in) {
   const stsink2d::SinkParams& p = form.params;
   in.grid = {.nx = p.Nxe, .ny = p.Nye, .dx = p.XDimen, .dy = p.YDimen};
   in.soil.properties = {demo::LogModulus(p.EModMean, p.EModSD)};
-  in.nsim = p.Sim.Nsim;
-  in.seed = p.Sim.GenSeed;
-  in.xScale = p.UniformFld ? demo::kUniformScale : p.Sim.XScale;
-  in.yScale = p.UniformFld ? demo::kUniformScale : p.Sim.YScale;
+  demo::TakeSimulation(p.Sim, nullptr, in);
+  in.uniformField = p.UniformFld != 0;
   in.field = {.on = p.PltFld != 0, .realisation = 1, .property = 0};
   in.background = {.on = false, .log = false, .property = 0};
 

@@ -8,6 +8,7 @@
 
 #include "core/dataline.h"
 #include "demo/meshplot.h"
+#include "field/generator.h"
 
 namespace korvel::stsink3d {
 
@@ -35,7 +36,6 @@ void SinkModel::checkInput(const demo::EngineInput& in, Block& errors) const {
 void SinkModel::prepare(const demo::EngineInput& in, std::vector<Block>&) {
   in_ = &in;
   const demo::Grid& g = in.grid;
-  loads_.seed(static_cast<std::mt19937::result_type>(in.seed > 0 ? in.seed : 1));
   for (const FootingLoad& f : setup_.footings) {
     Footing ft{(f.xStart - 1) * g.dx, (f.xEnd - 1) * g.dx, (f.yStart - 1) * g.dy, (f.yEnd - 1) * g.dy, {}, 0};
     const double b = std::min(ft.x1 - ft.x0, ft.y1 - ft.y0);
@@ -88,7 +88,6 @@ double SinkModel::SurfaceAt(double x, double y) const {
 
 void SinkModel::realise(const demo::Realisation& r, demo::Results& out) {
   const std::vector<double>& logE = r.soil[0];
-  std::normal_distribution<double> normal;
   std::vector<double> set, dif, mod;
   for (std::size_t k = 0; k < footings_.size(); ++k) {
     Footing& f = footings_[k];
@@ -96,7 +95,9 @@ void SinkModel::realise(const demo::Realisation& r, demo::Results& out) {
     for (std::size_t c : f.zone) sum += logE[c];
     const double eff = std::exp(sum / static_cast<double>(f.zone.size()));
     const FootingLoad& load = setup_.footings[k];
-    const double q = load.mean + load.sd * normal(loads_);
+    // Each footing's load from a stream of its own (a normal variate).
+    field::NormalStream stream(r.seed, static_cast<std::uint64_t>(r.number), demo::kModelStreams + k);
+    const double q = load.mean + load.sd * stream.nextNormal();
     f.settlement = RectangleSettlement(q, f.x1 - f.x0, f.y1 - f.y0, setup_.poisson, eff);
     set.push_back(f.settlement);
     if (setup_.outputs.outputBlock) mod.push_back(eff);

@@ -6,7 +6,6 @@
 // finite-element results.
 #pragma once
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -66,7 +65,6 @@ class SinkModel : public demo::Model {
   SinkSetup setup_;
   const demo::EngineInput* in_ = nullptr;
   std::vector<Footing> footings_;
-  std::mt19937 loads_;
   double largest_ = 0;
 };
 

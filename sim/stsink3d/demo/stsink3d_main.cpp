@@ -7,6 +7,7 @@
 
 #include "demo/enginemain.h"
 #include "demo/lognormal.h"
+#include "demo/soiltables.h"
 #include "kit/registry.h"
 #include "stsink3d/demo/sinkmodel.h"
 #include "stsink3d/gui/Mainform.h"
@@ -22,11 +23,8 @@ std::unique_ptr<demo::Model> SinkOf(TForm1Base& base, demo::EngineInput& in) {
   const stsink3d::SinkParams& p = form.params;
   in.grid = {.nx = p.Nxe, .ny = p.Nye, .nz = p.Nze, .dx = p.XDimen, .dy = p.YDimen, .dz = p.ZDimen, .threeD = true};
   in.soil.properties = {demo::LogModulus(p.EModMean, p.EModSD)};
-  in.nsim = p.Sim.Nsim;
-  in.seed = p.Sim.GenSeed;
-  in.xScale = p.UniformFld ? demo::kUniformScale : p.Sim.XScale;
-  in.yScale = p.UniformFld ? demo::kUniformScale : p.Sim.YScale;
-  in.zScale = p.UniformFld ? demo::kUniformScale : p.Sim.ZScale;
+  demo::TakeSimulation(p.Sim, nullptr, in);
+  in.uniformField = p.UniformFld != 0;
   in.field = {.on = p.PltFld != 0,
               .realisation = 1,
               .property = 0,
