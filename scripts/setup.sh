@@ -11,6 +11,7 @@ PACKAGES=(
   qt6-charts-dev qt6-svg-dev libqt6opengl6-dev # the results window's charts and SVG export
   libgtest-dev googletest # GoogleTest
   libfftw3-dev            # FFTW, the transforms of the random-field generator
+  libeigen3-dev           # Eigen, the sparse matrices and solvers of the finite-element engines
   clang libclang-rt-14-dev # libFuzzer and the sanitizer runtimes
   gv ghostscript          # the PostScript viewer and its interpreter
   poppler-utils           # pdftotext, for the printing tests

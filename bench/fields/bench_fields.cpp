@@ -141,6 +141,7 @@ void Range() {
       const auto m = gen->embeddingSize();
       const char* method = gen->method() == field::FieldGenerator::Method::Independent ? "independent"
                            : gen->method() == field::FieldGenerator::Method::Constant  ? "constant"
+                           : gen->method() == field::FieldGenerator::Method::Dense     ? "dense"
                                                                                         : "embedding";
       std::string emb = std::to_string(m[0]);
       for (int i = 1; i < d; ++i) emb += "x" + std::to_string(m[static_cast<std::size_t>(i)]);

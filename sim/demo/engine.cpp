@@ -148,6 +148,7 @@ std::string FieldText(const EngineInput& in, const field::FieldGenerator& g) {
   switch (g.method()) {
     case Method::Independent: how = "independent cells"; break;
     case Method::Constant: how = "one value per field"; break;
+    case Method::Dense: how = "the Cholesky factor of the cells' covariance matrix"; break;
     case Method::Embedding: {
       const auto m = g.embeddingSize();
       how = in.grid.threeD ? strformat("circulant embedding on %d x %d x %d cells", m[0], m[1], m[2])

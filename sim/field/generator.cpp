@@ -9,10 +9,14 @@
 
 #include <fftw3.h>
 
+#include <Eigen/Cholesky>
+#include <Eigen/Core>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -237,6 +241,7 @@ struct FieldGenerator::Impl {
   double variance = 1.0;
   double varianceError = 0.0;
   std::vector<double> scale;  // sqrt(max(lambda, 0)) / M per half-spectrum entry
+  Eigen::MatrixXd factor;     // Dense: the lower Cholesky factor
   fftw_plan forward = nullptr;
   fftw_plan backward = nullptr;
 
@@ -342,6 +347,41 @@ void FillCirculantRow(LagTable& table, const std::array<int, 3>& m, double* row)
   }
 }
 
+// The Cholesky factor of the cells' covariance matrix, with the smallest
+// diagonal shift eps (from 1e-12 of the variance up to the tolerance) that
+// lets it through rounding: the covariance of the fields is then exact up to
+// eps on the diagonal, which is their variance error. False when even the
+// tolerance does not.
+struct DenseFactor {
+  Eigen::MatrixXd lower;
+  double shift = 0.0;
+};
+
+std::optional<DenseFactor> MakeDenseFactor(LagTable& table, const std::array<int, 3>& counts, std::size_t cells,
+                                           double variance, double tolerance) {
+  const auto n = static_cast<Eigen::Index>(cells);
+  Eigen::MatrixXd c(n, n);
+  auto index = [&](Eigen::Index a) {
+    const auto u = static_cast<int>(a);
+    return std::array<int, 3>{u % counts[0], (u / counts[0]) % counts[1], u / (counts[0] * counts[1])};
+  };
+  for (Eigen::Index b = 0; b < n; ++b) {
+    const auto pb = index(b);
+    for (Eigen::Index a = b; a < n; ++a) {
+      const auto pa = index(a);
+      c(a, b) = table({std::abs(pa[0] - pb[0]), std::abs(pa[1] - pb[1]), std::abs(pa[2] - pb[2])});
+    }
+  }
+  for (double eps = 1e-12 * variance; eps <= tolerance * variance * (1.0 + 1e-9); eps *= 10.0) {
+    Eigen::MatrixXd shifted = c;
+    shifted.diagonal().array() += eps;
+    Eigen::LLT<Eigen::MatrixXd, Eigen::Lower> llt(shifted);
+    if (llt.info() != Eigen::Success) continue;
+    return DenseFactor{llt.matrixL(), eps};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 FieldGenerator::FieldGenerator(std::span<const int> counts, std::span<const double> cell,
@@ -420,6 +460,7 @@ FieldGenerator::FieldGenerator(std::span<const int> counts, std::span<const doub
   };
 
   std::vector<double> lambda = eigenvalues(g.m);
+  const auto minimal = static_cast<double>(g.embedded);
   // The size with the smallest clipping error so far: padding does not always
   // reduce it, so when the memory limit stops the padding, the best one tried
   // is used.
@@ -445,11 +486,22 @@ FieldGenerator::FieldGenerator(std::span<const int> counts, std::span<const doub
       }
       nextSize *= static_cast<std::size_t>(next[ui]);
     }
-    if (!any || nextSize > options.maxEmbeddingDoubles) {  // clip below
+    if (!any || nextSize > options.maxEmbeddingDoubles || static_cast<double>(nextSize) > options.maxPadding * minimal) {
+      // clip below
       if (best != g.m) lambda = eigenvalues(best);
       break;
     }
     lambda = eigenvalues(next);
+  }
+
+  if (bestError > options.varianceTolerance * g.variance && g.cells <= options.maxDenseCells) {
+    if (auto dense = MakeDenseFactor(table, g.n, g.cells, g.variance, options.varianceTolerance)) {
+      g.factor = std::move(dense->lower);
+      g.method = Method::Dense;
+      g.m = g.n;
+      g.varianceError = dense->shift;
+      return;
+    }
   }
 
   // Clip what is negative. The covariance of the clipped embedding differs
@@ -501,6 +553,13 @@ void FieldGenerator::generate(std::uint64_t seed, std::uint64_t realisation, std
     case Method::Constant: {
       const double v = std::sqrt(g.variance) * normals.nextNormal();
       std::fill(out.begin(), out.end(), v);
+      return;
+    }
+    case Method::Dense: {
+      Eigen::VectorXd w(static_cast<Eigen::Index>(g.cells));
+      normals.fill(std::span<double>(w.data(), g.cells));
+      Eigen::Map<Eigen::VectorXd>(out.data(), static_cast<Eigen::Index>(g.cells)) =
+          g.factor.triangularView<Eigen::Lower>() * w;
       return;
     }
     case Method::Embedding:

@@ -53,6 +53,8 @@ class FieldGenerator {
     Independent,  // every length 0: independent cells, no transform
     Constant,     // covariance equal to the variance across the whole grid: one value
     Embedding,    // circulant embedding with FFTs
+    Dense,        // Cholesky factor of the cells' covariance matrix, for small
+                  // grids whose embedding would not be exact
   };
 
   struct Options {
@@ -66,6 +68,16 @@ class FieldGenerator {
     // saves a doubling or two of the embedding for long isotropic lengths.
     // 0: pad until every eigenvalue is non-negative (to rounding).
     double varianceTolerance = 1e-6;
+    // Padding also stops past this many times the minimal embedding's size.
+    // For lengths of tens of grid extents and more, the isotropic Markov and
+    // fractal-type functions would need embeddings of thousands of times
+    // the grid, whose covariance tables take minutes to compute; the best
+    // size tried is used instead, and its variance error reported.
+    double maxPadding = 256.0;
+    // Grids of at most this many cells whose embedding stays above the
+    // tolerance are made from the Cholesky factor of their covariance
+    // matrix instead (n^3 / 3 operations once, n^2 per field).
+    std::size_t maxDenseCells = 4096;
   };
 
   // counts: cells per axis (>= 1), cell: cell sizes (> 0), one per axis of the
@@ -84,7 +96,7 @@ class FieldGenerator {
   std::size_t cellCount() const;
   Method method() const;
   // Size of the periodic grid per axis (1 for unused axes; the counts
-  // themselves for the Independent and Constant methods).
+  // themselves for the other methods).
   std::array<int, 3> embeddingSize() const;
   // Error in the variance of each cell caused by clipping negative
   // eigenvalues (0 when none was clipped; at most Options::varianceTolerance

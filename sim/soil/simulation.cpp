@@ -9,13 +9,23 @@
 #include "core/dialogs.h"
 #include "core/forms/form.h"
 #include "core/lineshapes.h"
+#include "field/covariance.h"
 
 namespace korvel::soil {
 
 namespace {
 
-constexpr std::array<const char*, 5> kNames2D = {"dlavx2", "dlsep2", "dlspx2", "dlafr2", "dlsfr2"};
-constexpr std::array<const char*, 5> kNames3D = {"dlavx3", "dlsep3", "dlspx3", "dlafs3", "dlsfr3"};
+// The covariance function names of one dimension, in the order of the
+// random-field library's table (the first is the default).
+constexpr std::array<const char*, 5> NamesOf(int dimensions) {
+  std::array<const char*, 5> names{};
+  std::size_t i = 0;
+  for (const field::CovarianceName& n : field::kCovarianceNames)
+    if (n.dimensions == dimensions) names.at(i++) = n.name.data();  // the table's names are literals
+  return names;
+}
+constexpr std::array<const char*, 5> kNames2D = NamesOf(2);
+constexpr std::array<const char*, 5> kNames3D = NamesOf(3);
 
 // Reader messages.
 constexpr const char* kFieldPlotEof =

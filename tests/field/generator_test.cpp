@@ -159,10 +159,17 @@ TEST(FieldGenerator, PaddingRemovesNegativeEigenvaluesForALongGaussianLength) {
   EXPECT_LE(gen.embeddingSize()[0] * gen.embeddingSize()[1], m[0] * m[1]);
   EXPECT_LE(gen.varianceError(), 1e-6 * gen.cellVariance());
 
-  // The same with the padding capped at the minimal size: clipped, and the
+  // The same with the padding capped at the minimal size: a grid this small
+  // takes the Cholesky factor of its covariance matrix instead, exact to the
+  // tolerance; without that, the negative eigenvalues are clipped and the
   // error is reported.
-  const FieldGenerator capped(counts, cell, cov, {.maxEmbeddingDoubles = 30 * 24});
-  EXPECT_GT(capped.varianceError(), 0.0);
+  const FieldGenerator dense(counts, cell, cov, {.maxEmbeddingDoubles = 30 * 24});
+  EXPECT_EQ(dense.method(), FieldGenerator::Method::Dense);
+  EXPECT_LE(dense.varianceError(), 1e-6 * dense.cellVariance());
+  expectCovariances(dense, cov, counts, cell, 2000, 78, "long Gaussian, dense");
+  const FieldGenerator capped(counts, cell, cov, {.maxEmbeddingDoubles = 30 * 24, .maxDenseCells = 0});
+  EXPECT_EQ(capped.method(), FieldGenerator::Method::Embedding);
+  EXPECT_GT(capped.varianceError(), 1e-6);
   EXPECT_LT(capped.varianceError(), 0.5);
 }
 

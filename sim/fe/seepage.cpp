@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The KORVEL developers
+#include "fe/seepage.h"
+
+#include <Eigen/IterativeLinearSolvers>
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseCore>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace korvel::fe {
+
+namespace {
+
+using Matrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
+constexpr int kMaxCorners = 8;
+// Conjugate gradients stop at this residual, relative to the right-hand side.
+constexpr double kCgTolerance = 1e-10;
+
+// Conductance matrix of a box of unit conductivity with sides h[0..d-1],
+// corner c at offsets (c & 1, (c >> 1) & 1, (c >> 2) & 1): the exact integral
+// of grad N_p . grad N_q, the sum over axes of the product of the 1D
+// stiffness (1/h)[1 -1; -1 1] along that axis and the 1D masses
+// (h/6)[2 1; 1 2] along the others.
+std::array<std::array<double, kMaxCorners>, kMaxCorners> UnitConductance(int d, const std::array<double, 3>& h) {
+  auto stiffness = [](double len, int a, int b) { return (a == b ? 1.0 : -1.0) / len; };
+  auto mass = [](double len, int a, int b) { return (a == b ? 2.0 : 1.0) * len / 6.0; };
+  std::array<std::array<double, kMaxCorners>, kMaxCorners> k{};
+  const int corners = 1 << d;
+  for (int p = 0; p < corners; ++p)
+    for (int q = 0; q < corners; ++q)
+      for (int axis = 0; axis < d; ++axis) {
+        double term = 1.0;
+        for (int e = 0; e < d; ++e) {
+          const int a = (p >> e) & 1, b = (q >> e) & 1;
+          term *= e == axis ? stiffness(h[static_cast<std::size_t>(e)], a, b) : mass(h[static_cast<std::size_t>(e)], a, b);
+        }
+        k[static_cast<std::size_t>(p)][static_cast<std::size_t>(q)] += term;
+      }
+  return k;
+}
+
+}  // namespace
+
+struct Seepage::Impl {
+  Block block;
+  int dims = 2, corners = 4;
+  std::array<int, 3> n{};  // elements per axis (1 along z in 2D)
+  int nodeCount = 0;
+  std::vector<std::array<int, kMaxCorners>> elementNodes;
+  std::vector<int> equation;  // per node: its unknown, or -1 when its head is given
+  std::vector<double> given;  // per node: the given head as a fraction of dH
+  std::vector<int> upstream;  // nodes at head dH
+  std::vector<std::array<int, 2>> exitNodes;  // downstream surface node and the node below it
+  std::vector<std::array<int, kMaxCorners * kMaxCorners>> slot;  // per element and corner pair: value index, or -1
+  std::array<std::array<double, kMaxCorners>, kMaxCorners> unit{};
+  Matrix matrix;
+  Eigen::SimplicialLDLT<Matrix, Eigen::Lower> direct;
+  Eigen::ConjugateGradient<Matrix, Eigen::Lower | Eigen::Upper, Eigen::IncompleteCholesky<double>> iterative;
+  Eigen::VectorXd previous;
+
+  int gridNode(int i, int j, int l) const { return i + (n[0] + 1) * (j + (n[1] + 1) * l); }
+};
+
+Seepage::Seepage(const Block& block, std::vector<Wall> walls) : impl_(std::make_unique<Impl>()) {
+  Impl& m = *impl_;
+  const bool threeD = block.threeD();
+  if (block.nx < 1 || block.ny < 1 || block.nz < 0) throw std::invalid_argument("the block needs at least one element each way");
+  auto positive = [](double v) { return v > 0.0 && std::isfinite(v); };
+  if (!positive(block.dx) || !positive(block.dy) || (threeD && !positive(block.dz)))
+    throw std::invalid_argument("element sizes must be positive");
+  for (std::size_t w = 0; w < walls.size(); ++w) {
+    const Wall& wall = walls[w];
+    if (wall.column < 1 || wall.column > block.nx - 1)
+      throw std::invalid_argument("a wall must stand between two columns of elements");
+    if (wall.depth < 1 || wall.depth > block.ny - 1)
+      throw std::invalid_argument("a wall must reach at least one element down and stop above the base");
+    if (w > 0 && wall.column <= walls[w - 1].column) throw std::invalid_argument("walls must be in column order");
+  }
+  m.block = block;
+  m.dims = threeD ? 3 : 2;
+  m.corners = 1 << m.dims;
+  m.n = {block.nx, block.ny, threeD ? block.nz : 1};
+  const int nx = m.n[0], ny = m.n[1], layers = threeD ? m.n[2] + 1 : 1;
+
+  // Nodes: the grid, then the downstream copies of the nodes on each wall
+  // above its tip. A 2D layer has one plane of nodes (l = 0).
+  m.nodeCount = (nx + 1) * (ny + 1) * layers;
+  std::vector<int> twin(static_cast<std::size_t>(m.nodeCount), -1);
+  for (const Wall& wall : walls)
+    for (int l = 0; l < layers; ++l)
+      for (int j = ny - wall.depth + 1; j <= ny; ++j)
+        twin[static_cast<std::size_t>(m.gridNode(wall.column, j, l))] = m.nodeCount++;
+  // The copy that an element of column i sees of grid node (ci, cj, cl).
+  auto nodeFor = [&](int i, int ci, int cj, int cl) {
+    const int g = m.gridNode(ci, cj, cl);
+    const int t = twin[static_cast<std::size_t>(g)];
+    return (t >= 0 && i == ci) ? t : g;  // the element to the right of a wall uses the copy
+  };
+  for (int l = 0; l < m.n[2]; ++l)
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) {
+        std::array<int, kMaxCorners> c{};
+        for (int p = 0; p < m.corners; ++p)
+          c[static_cast<std::size_t>(p)] = nodeFor(i, i + (p & 1), j + ((p >> 1) & 1), threeD ? l + ((p >> 2) & 1) : 0);
+        m.elementNodes.push_back(c);
+      }
+
+  // Given heads.
+  m.given.assign(static_cast<std::size_t>(m.nodeCount), 0.0);
+  std::vector<bool> fixed(static_cast<std::size_t>(m.nodeCount), false);
+  auto fix = [&](int node, double fraction) {
+    fixed[static_cast<std::size_t>(node)] = true;
+    m.given[static_cast<std::size_t>(node)] = fraction;
+    if (fraction == 1.0) m.upstream.push_back(node);
+  };
+  for (int l = 0; l < layers; ++l) {
+    if (walls.empty()) {
+      for (int j = 0; j <= ny; ++j) {
+        fix(m.gridNode(0, j, l), 1.0);
+        fix(m.gridNode(nx, j, l), 0.0);
+      }
+      continue;
+    }
+    const int first = walls.front().column, last = walls.back().column;
+    for (int i = 0; i <= first; ++i) fix(m.gridNode(i, ny, l), 1.0);  // the wall's upstream copy included
+    for (int i = last; i <= nx; ++i) {
+      const int top = nodeFor(i, i, ny, l), below = nodeFor(i, i, ny - 1, l);  // downstream copies on the wall
+      fix(top, 0.0);
+      m.exitNodes.push_back({top, below});
+    }
+  }
+  int unknowns = 0;
+  m.equation.assign(static_cast<std::size_t>(m.nodeCount), -1);
+  for (int node = 0; node < m.nodeCount; ++node)
+    if (!fixed[static_cast<std::size_t>(node)]) m.equation[static_cast<std::size_t>(node)] = unknowns++;
+
+  // The pattern, once: every pair of free corners of an element, and where
+  // each pair's value lies in the compressed matrix.
+  auto unknownOf = [&](const std::array<int, kMaxCorners>& c, int p) { return m.equation[static_cast<std::size_t>(c[static_cast<std::size_t>(p)])]; };
+  std::vector<Eigen::Triplet<double>> entries;
+  for (const auto& c : m.elementNodes)
+    for (int p = 0; p < m.corners; ++p)
+      for (int q = 0; q < m.corners; ++q)
+        if (unknownOf(c, p) >= 0 && unknownOf(c, q) >= 0) entries.emplace_back(unknownOf(c, p), unknownOf(c, q), 0.0);
+  m.matrix.resize(unknowns, unknowns);
+  m.matrix.setFromTriplets(entries.begin(), entries.end());
+  m.matrix.makeCompressed();
+  const int* outer = m.matrix.outerIndexPtr();
+  const int* inner = m.matrix.innerIndexPtr();
+  for (const auto& c : m.elementNodes) {
+    std::array<int, kMaxCorners * kMaxCorners> s{};
+    s.fill(-1);
+    for (int p = 0; p < m.corners; ++p)
+      for (int q = 0; q < m.corners; ++q) {
+        const int a = unknownOf(c, p), b = unknownOf(c, q);
+        if (a >= 0 && b >= 0)
+          s[static_cast<std::size_t>(kMaxCorners * p + q)] =
+              static_cast<int>(std::lower_bound(inner + outer[b], inner + outer[b + 1], a) - inner);
+      }
+    m.slot.push_back(s);
+  }
+  m.unit = UnitConductance(m.dims, {block.dx, block.dy, block.dz});
+  if (unknowns > 0 && !threeD) m.direct.analyzePattern(m.matrix);
+  m.iterative.setTolerance(kCgTolerance);
+  m.previous = Eigen::VectorXd::Zero(unknowns);
+}
+
+Seepage::~Seepage() = default;
+Seepage::Seepage(Seepage&&) noexcept = default;
+Seepage& Seepage::operator=(Seepage&&) noexcept = default;
+
+int Seepage::unknowns() const { return static_cast<int>(impl_->matrix.rows()); }
+int Seepage::nodes() const { return impl_->nodeCount; }
+
+Seepage::Result Seepage::solve(std::span<const double> k, double dH) {
+  Impl& m = *impl_;
+  const std::size_t elements = m.elementNodes.size();
+  if (k.size() != elements) throw std::invalid_argument("one conductivity per element is needed");
+  Result r;
+  const int n = unknowns();
+  Eigen::VectorXd rhs = Eigen::VectorXd::Zero(n);
+  double* values = m.matrix.valuePtr();
+  std::fill(values, values + m.matrix.nonZeros(), 0.0);
+  for (std::size_t e = 0; e < elements; ++e) {
+    const auto& c = m.elementNodes[e];
+    const auto& s = m.slot[e];
+    for (int p = 0; p < m.corners; ++p) {
+      const int a = m.equation[static_cast<std::size_t>(c[static_cast<std::size_t>(p)])];
+      if (a < 0) continue;
+      for (int q = 0; q < m.corners; ++q) {
+        const double kpq = k[e] * m.unit[static_cast<std::size_t>(p)][static_cast<std::size_t>(q)];
+        const int at = s[static_cast<std::size_t>(kMaxCorners * p + q)];
+        if (at >= 0)
+          values[at] += kpq;
+        else
+          rhs[a] -= kpq * dH * m.given[static_cast<std::size_t>(c[static_cast<std::size_t>(q)])];
+      }
+    }
+  }
+  Eigen::VectorXd x = Eigen::VectorXd::Zero(n);
+  if (n > 0 && !m.block.threeD()) {
+    m.direct.factorize(m.matrix);
+    if (m.direct.info() != Eigen::Success) return r;
+    x = m.direct.solve(rhs);
+  } else if (n > 0) {
+    m.iterative.compute(m.matrix);
+    if (m.iterative.info() != Eigen::Success) return r;
+    x = m.iterative.solveWithGuess(rhs, m.previous);
+    r.iterations = static_cast<int>(m.iterative.iterations());
+    if (m.iterative.info() != Eigen::Success) return r;
+    m.previous = x;
+  }
+  if (!x.allFinite()) return r;
+  std::vector<double> h(static_cast<std::size_t>(m.nodeCount));
+  for (int node = 0; node < m.nodeCount; ++node) {
+    const int a = m.equation[static_cast<std::size_t>(node)];
+    h[static_cast<std::size_t>(node)] = a >= 0 ? x[a] : dH * m.given[static_cast<std::size_t>(node)];
+  }
+  // The flow: what enters at the nodes of head dH, their rows of the full
+  // system K h.
+  std::vector<double> inflow(static_cast<std::size_t>(m.nodeCount), 0.0);
+  for (std::size_t e = 0; e < elements; ++e) {
+    const auto& c = m.elementNodes[e];
+    for (int p = 0; p < m.corners; ++p) {
+      double sum = 0.0;
+      for (int q = 0; q < m.corners; ++q)
+        sum += m.unit[static_cast<std::size_t>(p)][static_cast<std::size_t>(q)] * h[static_cast<std::size_t>(c[static_cast<std::size_t>(q)])];
+      inflow[static_cast<std::size_t>(c[static_cast<std::size_t>(p)])] += k[e] * sum;
+    }
+  }
+  for (int node : m.upstream) r.flow += inflow[static_cast<std::size_t>(node)];
+  for (const auto& [top, below] : m.exitNodes) {
+    const double g = (h[static_cast<std::size_t>(below)] - h[static_cast<std::size_t>(top)]) / m.block.dy;
+    r.exitGradients.push_back(g);
+    r.exitGradient = std::max(r.exitGradient, g);
+  }
+  h.resize(static_cast<std::size_t>((m.n[0] + 1) * (m.n[1] + 1) * (m.block.threeD() ? m.n[2] + 1 : 1)));
+  r.head = std::move(h);
+  r.solved = true;
+  return r;
+}
+
+}  // namespace korvel::fe
