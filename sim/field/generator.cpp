@@ -296,9 +296,7 @@ class LagTable {
           const auto ui = static_cast<std::size_t>(i), uj = static_cast<std::size_t>(j);
           if (scaled_[ui] == scaled_[uj] && lag[ui] > lag[uj]) std::swap(lag[ui], lag[uj]);
         }
-    const std::uint64_t key = static_cast<std::uint64_t>(lag[0]) | static_cast<std::uint64_t>(lag[1]) << 21 |
-                              static_cast<std::uint64_t>(lag[2]) << 42;
-    const auto [it, fresh] = memo_.try_emplace(key, 0.0);
+    const auto [it, fresh] = memo_.try_emplace(lag, 0.0);
     if (fresh) it->second = c_.cellAverage(std::span<const double>(cell_.data(), static_cast<std::size_t>(dims_)),
                                            std::span<const int>(lag.data(), static_cast<std::size_t>(dims_)));
     return it->second;
@@ -321,7 +319,17 @@ class LagTable {
   std::array<double, 3> scaled_{};
   std::vector<Covariance> axis_;
   std::vector<std::vector<double>> factors_;
-  std::unordered_map<std::uint64_t, double> memo_;
+  // Lags of one axis reach half the periodic grid, up to 2^26: the key is
+  // the whole triple.
+  struct LagHash {
+    std::size_t operator()(const std::array<int, 3>& k) const {
+      std::uint64_t h = static_cast<std::uint32_t>(k[0]);
+      h = h * 0x9e3779b97f4a7c15ULL + static_cast<std::uint32_t>(k[1]);
+      h = h * 0x9e3779b97f4a7c15ULL + static_cast<std::uint32_t>(k[2]);
+      return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+  };
+  std::unordered_map<std::array<int, 3>, double, LagHash> memo_;
 };
 
 // The first row of the circulant on an m[0] x m[1] x m[2] periodic grid: the
