@@ -13,8 +13,12 @@
 # named by HELP, see KorvelHelp.cmake), the demo engine of demo/ when there
 # is one, the desktop entry (COMMENT: what the program analyses, in plain
 # words) and icon packaging/icons/<id>.svg (see KorvelInstall.cmake), and adds
-# the program to the list the registry is made of. The form library must
-# define the program's entry with KORVEL_FRONTEND. GUI names another source folder than gui/ (gstbank:
+# the program to the list the registry is made of. The id, ENGINE, TITLE and
+# HISTOGRAM are the program's own constants as well: the form library is
+# compiled with them (KORVEL_FRONTEND_*), and its gui/entry.cpp defines the
+# rest of its constants and its registry entry with KORVEL_FRONTEND
+# (kit/registry.h); configuring fails when the entry is missing or writes one
+# of the four itself. GUI names another source folder than gui/ (gstbank:
 # gui_min); HELP_AT_ROOT puts the help topics into the help root; HELP_DIR
 # names another folder of own topics than help/<engine> (two programs of one
 # engine); LIBS are libraries the form library links (code that two programs
@@ -26,12 +30,33 @@ function(korvel_frontend id)
   if(NOT ARG_GUI)
     set(ARG_GUI gui)
   endif()
+  if(NOT ARG_ENGINE OR NOT ARG_TITLE)
+    message(FATAL_ERROR "korvel_frontend(${id}): ENGINE and TITLE are required")
+  endif()
+  set(entry ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_GUI}/entry.cpp)
+  if(NOT EXISTS ${entry})
+    message(FATAL_ERROR "korvel_frontend(${id}): ${entry} with KORVEL_FRONTEND is missing")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${entry})
+  file(READ ${entry} entry_text)
+  if(entry_text MATCHES "\\.(id|engine|engineCaps|appTitle|histProgram) *=")
+    message(FATAL_ERROR "korvel_frontend(${id}): ${entry} writes ${CMAKE_MATCH_1}, which comes from korvel_frontend")
+  endif()
   if(NOT ARG_HELP_DIR)
     set(ARG_HELP_DIR ${PROJECT_SOURCE_DIR}/help/${ARG_ENGINE})
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_GUI}/*.cpp)
   add_library(${id}_form STATIC ${sources})
   target_link_libraries(${id}_form PUBLIC korvel_kit ${ARG_LIBS})
+  string(TOUPPER ${ARG_ENGINE} engine_caps)
+  set(histogram nullptr)
+  if(ARG_HISTOGRAM)
+    set(histogram "\"${ARG_HISTOGRAM}\"")
+  endif()
+  target_compile_definitions(
+    ${id}_form PRIVATE KORVEL_FRONTEND_ID=${id} KORVEL_FRONTEND_NAME="${id}" KORVEL_FRONTEND_ENGINE="${ARG_ENGINE}"
+                       KORVEL_FRONTEND_ENGINE_CAPS="${engine_caps}" KORVEL_FRONTEND_TITLE="${ARG_TITLE}"
+                       KORVEL_FRONTEND_HISTOGRAM=${histogram})
   set_property(GLOBAL APPEND PROPERTY KORVEL_FRONTENDS ${id})
   if(KORVEL_GUI)
     set(KORVEL_FRONTEND_ID ${id})
@@ -40,7 +65,6 @@ function(korvel_frontend id)
     # The registry: every program's writer, to name the program of a data
     # file that is not this one's.
     target_link_libraries(${id} PRIVATE ${id}_form korvel_registry korvel_qt)
-    korvel_uses_extras(${id})
     install(TARGETS ${id} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     set(file_arg OPENS_FILE)
     if(ARG_OPENS_NO_FILE)
@@ -84,10 +108,4 @@ function(korvel_write_registry)
   add_library(korvel_registry STATIC ${PROJECT_BINARY_DIR}/registry/registry.cpp)
   target_link_libraries(korvel_registry PUBLIC korvel_kit ${forms})
   set_property(GLOBAL PROPERTY KORVEL_FRONTEND_IDS ${ids})
-endfunction()
-
-# A program linking korvel_qt loads the extras module (sim/qt/extras.h) at
-# run time: it is built with the program.
-function(korvel_uses_extras target)
-  add_dependencies(${target} korvel_qt_extras)
 endfunction()

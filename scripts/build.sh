@@ -9,8 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 prefix="$root/.demo/prefix"
 jobs=$(nproc 2>/dev/null || echo 2)
 
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
+# The preset dev (CMakePresets.json): build/, installing into $prefix.
+(cd "$root" && cmake --preset dev >/dev/null)
 cmake --build "$root/build" -j"$jobs"
 cmake --install "$root/build" >/dev/null
 

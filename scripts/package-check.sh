@@ -33,10 +33,8 @@ build=${1:-$root/build-pkg}
 jobs=$(nproc 2>/dev/null || echo 2)
 
 echo "== Debian package in $build"
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_TESTS=OFF >/dev/null
-fi
-cmake -S "$root" -B "$build" -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+# The preset package (CMakePresets.json), in BUILD_DIR.
+(cd "$root" && cmake --preset package -B "$build" >/dev/null)
 cmake --build "$build" -j"$jobs"
 rm -rf "$build/package"
 (cd "$build" && cpack -G DEB) >"$build/cpack.log" 2>&1 || { cat "$build/cpack.log"; exit 1; }
@@ -132,21 +130,14 @@ starts_offscreen() {
 }
 check "gstwall2d starts offscreen" starts_offscreen
 
-# The extras module (printing, the results window) lies where the installed
-# programs look for it, its libraries resolve, and the package depends on
-# them.
-extras_module_found() {
-  local module libdir
-  module=$(find "$dest/usr" -name libkorvel-qt-extras.so) && [ -n "$module" ] || { echo "no extras module"; return 1; }
-  ! ldd "$module" | grep 'not found' || return 1
-  nm -D --defined-only "$module" | grep -qw korvel_qt_extras || { echo "the module exports no entry"; return 1; }
+# The programs link printing and the results window's charts: their
+# libraries resolve and the package depends on them.
+printing_and_charts_linked() {
+  ! ldd "$dest/usr/bin/gstwall2d" | grep 'not found' || return 1
+  dpkg-deb -f "$deb" Depends | grep -q 'libqt6printsupport6' || { echo "Depends lacks Qt Print Support"; return 1; }
   dpkg-deb -f "$deb" Depends | grep -q 'libqt6charts6' || { echo "Depends lacks Qt Charts"; return 1; }
-  # The programs look for it in <libdir>/korvel of their installation.
-  libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
-  [ "$module" = "$dest/usr/$libdir/korvel/libkorvel-qt-extras.so" ] ||
-    { echo "$module is not in /usr/$libdir/korvel"; return 1; }
 }
-check "extras module beside the programs" extras_module_found
+check "printing and charts linked" printing_and_charts_linked
 
 manual=$dest/usr/share/man/man1/korvel.1
 man_page_renders() {

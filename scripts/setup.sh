@@ -15,10 +15,12 @@ PACKAGES=(
   clang libclang-rt-14-dev # libFuzzer and the sanitizer runtimes
   gv ghostscript          # the PostScript viewer and its interpreter
   poppler-utils           # pdftotext, for the printing tests
-  xvfb xauth              # screenshots under a virtual display
+  xvfb xauth              # screenshots and the start-up benchmark under a virtual display
+  qt6-gtk-platformtheme   # the GNOME desktop's platform theme, for the start-up benchmark
   dpkg-dev file desktop-file-utils man-db libxml2-utils # the Debian package and its check
   fonts-dejavu-core
   fonts-liberation        # Liberation Sans, the forms' face (sim/qt/fonts.cpp)
+  fonts-wqy-microhei      # Chinese, Japanese and Korean text (the any-script tests)
 )
 
 missing=()

@@ -3,6 +3,8 @@
 # Copyright (C) 2026 The KORVEL developers
 # Builds once and runs every test of the normal build: unit, GUI (on Qt's
 # offscreen platform) and end-to-end tests (ctest labels unit, gui, e2e).
+# The build folders are the configure presets of CMakePresets.json: build
+# (dev), build-asan, build-asan-gui, build-fuzz and build-pkg (package).
 # With --full, also the Debian package's check, the unit tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the GUI tests under the
 # same sanitizers, and the data-file fuzzer for about a minute.
@@ -61,7 +63,7 @@ rm -f "$pkg_log"
 total=$((total + ${pkg_passed:-0}))
 
 echo "== sanitizer build"
-cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVEL_GUI=OFF -DKORVEL_SANITIZE=ON >/dev/null
+(cd "$root" && cmake --preset asan >/dev/null)
 cmake --build "$root/build-asan" -j"$jobs"
 run_ctest "$root/build-asan" ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 
@@ -69,8 +71,7 @@ run_ctest "$root/build-asan" ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_sta
 # offscreen platform, with leak detection (Qt's offscreen platform needs no
 # suppressions).
 echo "== sanitizer build of the GUI tests"
-cmake -S "$root" -B "$root/build-asan-gui" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVEL_GUI=ON -DKORVEL_SANITIZE=ON \
-  >/dev/null
+(cd "$root" && cmake --preset asan-gui >/dev/null)
 mapfile -t gui_tests < <(ninja -C "$root/build-asan-gui" -t targets all | sed -n 's/^\(gui_[a-z0-9_]*_tests\): .*/\1/p' |
   sort -u)
 cmake --build "$root/build-asan-gui" -j"$jobs" --target "${gui_tests[@]}"
@@ -79,8 +80,7 @@ run_ctest "$root/build-asan-gui" QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_l
 
 if [ -d "$root/fuzz" ] && [ -f "$root/fuzz/CMakeLists.txt" ]; then
   echo "== fuzzing"
-  cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_GUI=OFF \
-    -DKORVEL_TESTS=OFF -DKORVEL_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  (cd "$root" && cmake --preset fuzz >/dev/null)
   cmake --build "$root/build-fuzz" -j"$jobs"
   bash "$root/fuzz/run.sh" "$root/build-fuzz" 60
 fi

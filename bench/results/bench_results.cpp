@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "core/resultsreport.h"
-#include "qt/extras/resultswindow.h"
+#include "qt/resultswindow.h"
 
 namespace {
 

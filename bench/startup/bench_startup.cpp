@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KORVEL developers
-// Start-up of every registered front-end against a bare Qt main window: the
-// time from fork to the main window shown, painted and idle, and the peak
-// memory of the process, each the median over several runs, and the median
-// with its range of each front-end's ratios to the bare window in the same
-// rounds.
+// Start-up of every registered front-end, a regression guard: the time from
+// fork to the main window shown, painted and idle, on an X display with the
+// desktop's platform theme, the median over several runs against a budget,
+// with the peak memory of the process and a bare Qt main window beside them
+// for comparison.
 //
 //   bench_startup [runs]     (default 15 runs of each program, at least 7)
 //
-// The programs (startup_<id> for each front-end, startup_plainform,
-// startup_bare) lie next to this one. startup_plainform builds, with Qt
-// alone, the widgets a front-end's window showed at its warm-up start (the
-// front-end writes their list then): how much of a front-end's time any Qt
-// widget program showing that window would take. They run in turn on Qt's offscreen platform, with a scratch
-// XDG_CONFIG_HOME holding a complete korvel.inf, so that no message box
-// waits at start-up. Each writes the moment it became idle (CLOCK_MONOTONIC)
-// to a pipe and quits; the peak memory is ru_maxrss from wait4. The CPU time
-// (user + system, from wait4, up to the program's exit) is shown beside the
-// wall time: on a busy machine it varies less.
+// The programs (startup_<id> for each front-end, startup_bare) lie next to
+// this one. They run in turn on a virtual X display (Xvfb, started here and
+// ended at the end) through Qt's xcb platform, with the GTK platform theme
+// of a GNOME desktop (Qt falls back to its own GNOME theme when the GTK one
+// is not installed; a QT_QPA_PLATFORMTHEME of the caller's is kept), and
+// with a scratch XDG_CONFIG_HOME holding a complete korvel.inf, so that no
+// message box waits at start-up. Each writes the moment it became idle
+// (CLOCK_MONOTONIC) to a pipe and quits; the peak memory is ru_maxrss from
+// wait4. The CPU time (user + system, from wait4, up to the program's exit)
+// is shown beside the wall time: on a busy machine it varies less.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -46,9 +46,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Targets for the medians of the per-round ratios front-end / bare window.
-constexpr double kTimeTarget = 1.2;
-constexpr double kMemoryTarget = 1.15;
+// The budget for a front-end's median time to the idle window.
+constexpr double kBudgetMs = 150;
 constexpr int kTimeoutMs = 60000;
 constexpr int kReportFd = 3;  // the pipe end a program reports on
 
@@ -92,18 +91,61 @@ class ScratchConfig {
   fs::path dir_;
 };
 
-// The environment of the programs: ours, with the platform, the settings
-// folder and the report pipe set.
-std::vector<std::string> ProgramEnvironment(const fs::path& configDir) {
+// A virtual X display for the programs, ended with this object.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) Die(std::string("pipe: ") + std::strerror(errno));
+    pid_ = fork();
+    if (pid_ < 0) Die(std::string("fork: ") + std::strerror(errno));
+    if (pid_ == 0) {
+      // Xvfb writes the number of the display it chose to -displayfd.
+      dup2(fds[1], kReportFd);
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, STDOUT_FILENO);
+      dup2(null, STDERR_FILENO);
+      execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    for (char c; read(fds[0], &c, 1) == 1 && c != '\n';) number += c;
+    close(fds[0]);
+    if (number.empty()) Die("Xvfb did not start (is it installed? Debian package xvfb)");
+    name_ = ":" + number;
+  }
+  ~VirtualDisplay() {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+// The environment of the programs: ours, with the display, the platform and
+// its theme, the settings folder and the report pipe set.
+std::vector<std::string> ProgramEnvironment(const fs::path& configDir, const std::string& display,
+                                            std::string& theme) {
+  const char* own = std::getenv("QT_QPA_PLATFORMTHEME");
+  theme = own && *own ? own : "gtk3";
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     std::string entry = *e;
-    for (const char* name :
-         {"QT_QPA_PLATFORM=", "XDG_CONFIG_HOME=", "XDG_RUNTIME_DIR=", "KORVEL_STARTUP_FD=", "KORVEL_STARTUP_WIDGETS="})
+    for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "QT_QPA_PLATFORMTHEME=",
+                             "XDG_CURRENT_DESKTOP=", "XDG_CONFIG_HOME=", "XDG_RUNTIME_DIR=",
+                             "KORVEL_STARTUP_FD="})
       if (entry.rfind(name, 0) == 0) entry.clear();
     if (!entry.empty()) env.push_back(entry);
   }
-  env.push_back("QT_QPA_PLATFORM=offscreen");
+  env.push_back("DISPLAY=" + display);
+  env.push_back("QT_QPA_PLATFORM=xcb");
+  env.push_back("QT_QPA_PLATFORMTHEME=" + theme);
+  env.push_back("XDG_CURRENT_DESKTOP=GNOME");
   env.push_back("XDG_CONFIG_HOME=" + configDir.string());
   env.push_back("XDG_RUNTIME_DIR=" + (configDir / "runtime").string());
   env.push_back("KORVEL_STARTUP_FD=" + std::to_string(kReportFd));
@@ -198,23 +240,6 @@ std::vector<double> Column(const Program& p, Field field) {
   return v;
 }
 
-// The ratios of a program's samples to the yardstick's of the same rounds.
-template <typename Field>
-std::vector<double> Ratios(const Program& p, const Program& yardstick, Field field) {
-  std::vector<double> v;
-  for (std::size_t i = 0; i < p.samples.size(); ++i) v.push_back(p.samples[i].*field / yardstick.samples[i].*field);
-  return v;
-}
-
-// Median with its range; with a target, whether the median meets it.
-void PrintRatio(const char* what, const std::vector<double>& ratios, double target) {
-  const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
-  const double median = Median(ratios);
-  std::printf("  %-26s %6.2f (%.2f to %.2f)", what, median, *low, *high);
-  if (target > 0) std::printf("  target <= %.2f: %s", target, median <= target ? "met" : "MISSED");
-  std::printf("\n");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,12 +247,13 @@ int main(int argc, char** argv) {
   if (runs < 7) Die("usage: bench_startup [runs, at least 7]");
   const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
   ScratchConfig config;
-  const std::vector<std::string> env = ProgramEnvironment(config.dir());
+  VirtualDisplay display;
+  std::string theme;
+  const std::vector<std::string> env = ProgramEnvironment(config.dir(), display.name(), theme);
   const fs::path log = config.dir() / "program.log";
-  auto widgetList = [&](const std::string& id) { return config.dir() / (id + ".widgets"); };
 
-  // The front-ends, the same widgets by Qt alone, then the yardstick.
-  std::vector<Program> programs, plainForms;
+  // The front-ends, then the bare window.
+  std::vector<Program> programs;
   for (const korvel::kit::FrontEnd* f : korvel::kit::FrontEnds()) {
     // A program with fixed locations reads its help under the install
     // prefix at start-up, and says so in a message box when it is missing.
@@ -239,24 +265,14 @@ int main(int argc, char** argv) {
       }
     }
     programs.push_back({f->info.id, true, here / (std::string("startup_") + f->info.id), {}, {}});
-    plainForms.push_back({std::string("Qt alone, ") + f->info.id, false, here / "startup_plainform",
-                          {widgetList(f->info.id).string()}, {}});
   }
-  const std::size_t frontEnds = programs.size();
-  programs.insert(programs.end(), plainForms.begin(), plainForms.end());
   programs.push_back({"bare QMainWindow", false, here / "startup_bare", {}, {}});
   const std::size_t n = programs.size();
-  const Program& bare = programs.back();
   for (const Program& p : programs)
     if (access(p.path.c_str(), X_OK) != 0) Die(p.path.string() + " is missing; build it first");
 
-  // One unmeasured start each warms the file cache and the font cache; the
-  // front-ends' write their widget lists on it.
-  for (const Program& p : programs) {
-    std::vector<std::string> warmUp = env;
-    if (p.frontEnd) warmUp.push_back("KORVEL_STARTUP_WIDGETS=" + widgetList(p.title).string());
-    RunOnce(p, warmUp, log);
-  }
+  // One unmeasured start each warms the file cache and the font cache.
+  for (const Program& p : programs) RunOnce(p, env, log);
   // Take turns, and turns at going first, so that none is favoured by what
   // the machine does meanwhile.
   for (int i = 0; i < runs; ++i)
@@ -265,22 +281,23 @@ int main(int argc, char** argv) {
       p.samples.push_back(RunOnce(p, env, log));
     }
 
-  std::printf("Start-up to the main window shown and idle, Qt offscreen platform, median of %d runs each\n", runs);
-  std::printf("  %-22s %10s %10s %10s %16s\n", "program", "time (ms)", "min (ms)", "CPU (ms)", "peak RSS (MiB)");
+  std::printf("Start-up to the main window shown and idle, Xvfb, xcb platform, platform theme %s, "
+              "median of %d runs each\n",
+              theme.c_str(), runs);
+  std::printf("  %-18s %10s %10s %10s %16s  %s\n", "program", "time (ms)", "min (ms)", "CPU (ms)", "peak RSS (MiB)",
+              "budget");
+  bool met = true;
   for (const Program& p : programs) {
     const std::vector<double> t = Column(p, &Sample::milliseconds);
-    std::printf("  %-22s %10.1f %10.1f %10.1f %16.1f\n", p.title.c_str(), Median(t),
-                *std::min_element(t.begin(), t.end()), Median(Column(p, &Sample::cpuMilliseconds)),
-                Median(Column(p, &Sample::peakMiB)));
+    const double median = Median(t);
+    std::printf("  %-18s %10.1f %10.1f %10.1f %16.1f  ", p.title.c_str(), median, *std::min_element(t.begin(), t.end()),
+                Median(Column(p, &Sample::cpuMilliseconds)), Median(Column(p, &Sample::peakMiB)));
+    if (p.frontEnd) {
+      std::printf("%.0f ms %s\n", kBudgetMs, median <= kBudgetMs ? "met" : "MISSED");
+      met = met && median <= kBudgetMs;
+    } else {
+      std::printf("(for comparison)\n");
+    }
   }
-  for (std::size_t k = 0; k < frontEnds; ++k) {
-    const Program& p = programs[k];
-    const Program& plain = programs[frontEnds + k];
-    std::printf("%s / %s, per round:\n", p.title.c_str(), bare.title.c_str());
-    PrintRatio("time ratio", Ratios(p, bare, &Sample::milliseconds), kTimeTarget);
-    PrintRatio("memory ratio", Ratios(p, bare, &Sample::peakMiB), kMemoryTarget);
-    PrintRatio("(CPU time ratio)", Ratios(p, bare, &Sample::cpuMilliseconds), 0);
-    PrintRatio("(same widgets, Qt alone)", Ratios(plain, bare, &Sample::milliseconds), 0);
-  }
-  return 0;
+  return met ? 0 : 2;
 }

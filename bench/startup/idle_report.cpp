@@ -7,14 +7,11 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
-
-#include "widget_list.h"
 
 namespace korvel::bench {
 
@@ -55,20 +52,8 @@ class IdleReporter : public QObject {
     if (reported_) return;
     reported_ = true;
     const long long now = MonotonicNanoseconds();
-    WriteWidgetList();
     Report(now);
     QCoreApplication::quit();
-  }
-
-  // With KORVEL_STARTUP_WIDGETS set, the window's widgets are written to
-  // that file, for startup_plainform.
-  void WriteWidgetList() {
-    const char* path = std::getenv("KORVEL_STARTUP_WIDGETS");
-    if (!path) return;
-    QFile file(QString::fromLocal8Bit(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(WidgetList(static_cast<QWidget*>(parent())).toUtf8()) < 0)
-      std::fprintf(stderr, "cannot write %s\n", path);
   }
 
   bool painted_ = false, reported_ = false;

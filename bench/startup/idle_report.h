@@ -13,8 +13,7 @@ namespace korvel::bench {
 // about to wait for events the time is written (nanoseconds of
 // CLOCK_MONOTONIC, in decimal) to the file descriptor named by the
 // environment variable KORVEL_STARTUP_FD, or to standard output without it,
-// and the application quits. With KORVEL_STARTUP_WIDGETS naming a file, the
-// window's widget list (widget_list.h) is written there first.
+// and the application quits.
 void ReportWhenIdle(QWidget* window);
 
 }  // namespace korvel::bench

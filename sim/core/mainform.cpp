@@ -107,7 +107,7 @@ void TForm1Base::Init(std::vector<ResultAction> resultActions, std::vector<HelpT
       c.BinDir = locations.BinDir;
       c.GhostViewPath = locations.GhostViewPath;
       c.folder = FolderOf(DataFileName);
-      const HistKindSpec* hist = HistKindSpecFor(HistKind);
+      const std::optional<HistKindSpec> hist = HistKindSpecFor(HistKind);
       c.extension = hist ? hist->extension : "";
       return c;
     };
@@ -163,6 +163,7 @@ void TForm1Base::BuildActions() {
   std::string engine = program_.engine;
   std::string runName = "Run" + std::string(1, static_cast<char>(engine[0] - 'a' + 'A')) + engine.substr(1);
   auto& run = addAction(runName, "&Run", "Run " + engine + " on current data file", "F5");
+  run.setRole(forms::Action::Role::Run);
   run.onExecute = [this] {
     const RunOutcome outcome = RunExecute();
     if (onRunFinished) onRunFinished(outcome);
@@ -174,6 +175,7 @@ void TForm1Base::BuildActions() {
   forms::Menu histMenu{"&Histograms", {}};
   for (const ResultAction& r : results_) {
     auto& a = addAction(r.name, r.caption, r.hint);
+    a.setRole(forms::Action::Role::ViewResult);
     a.setEnabled(false);
     const ResultAction* row = &r;
     if (r.kind == ResultKind::Histogram) {
@@ -307,10 +309,8 @@ void TForm1Base::EnableResultActions() {
                            "HelpAbout", "HelpGenDoc"}) {
     if (auto* a = findAction(name)) a->setEnabled(true);
   }
-  for (const auto& m : menus()) {
-    if (m.caption == "&Run")
-      for (const auto& name : m.actions) action(name).setEnabled(true);
-  }
+  for (const auto& a : actions())
+    if (a->role() == forms::Action::Role::Run) a->setEnabled(true);
   for (const ResultAction& r : results_) {
     const std::string file = BaseName + r.extension;
     action(r.name).setEnabled(FileExists(file) && !partialFiles_.count(file));
@@ -569,7 +569,7 @@ void TForm1Base::RunCancelled(const ResultFileStamps& before) {
   EnableResultActions();
   if (partialFiles_.count(BaseName + ".stt") && summary_->showing()) summary_->close();
   if (hist_ && hist_->showing()) {
-    const HistKindSpec* hist = HistKindSpecFor(HistKind);
+    const std::optional<HistKindSpec> hist = HistKindSpecFor(HistKind);
     if (hist && partialFiles_.count(BaseName + hist->extension)) hist_->close();
   }
   ShowError(RunCancelledMessage(program_));
@@ -597,7 +597,7 @@ void TForm1Base::OpenHelp(const char* title, const char* file) {
   help_->OpenHelpTopic(file);
 }
 
-const HistKindSpec* TForm1Base::HistKindSpecFor(int) const { return nullptr; }
+std::optional<HistKindSpec> TForm1Base::HistKindSpecFor(int) const { return std::nullopt; }
 
 void TForm1Base::ViewSummaryExecute() {
   if (!ReadAllEdits()) return;
@@ -616,6 +616,7 @@ void TForm1Base::ViewHistExecute(const ResultAction& action) {
   HistKind = action.histKind;
   if (!hist_) return;
   if (hist_->showing()) hist_->close();
-  if (hist_->PrepareHistWindow(HistKindSpecFor(HistKind), NsimValue())) hist_->show();
+  const std::optional<HistKindSpec> kind = HistKindSpecFor(HistKind);
+  if (hist_->PrepareHistWindow(kind ? &*kind : nullptr, NsimValue())) hist_->show();
 }
 }  // namespace korvel

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -138,8 +139,9 @@ class TForm1Base : public forms::Form {
   virtual void ReadProgramEdits() = 0;
   virtual void LayoutRows() {}
   virtual void UpdateDependentControls() {}
-  // The histogram kind served by a Histograms action (nullptr: unknown).
-  virtual const HistKindSpec* HistKindSpecFor(int kind) const;
+  // The histogram kind served by a Histograms action, made from the record
+  // as it is now (nullopt: unknown).
+  virtual std::optional<HistKindSpec> HistKindSpecFor(int kind) const;
 
   // Asks one question of a check before a run; true when the user answers
   // Yes (revise).

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KORVEL developers
-// The per-program constants of the eleven front-ends, as one table.
+// The constants of a front-end. Each program writes its own in its folder
+// (gui/entry.cpp, with KORVEL_FRONTEND of kit/registry.h); the core reads
+// them from the form it is given, and the registry lists them.
 #pragma once
-
-#include <string_view>
 
 namespace korvel {
 
@@ -18,10 +18,11 @@ struct HistWindowVariant {
 };
 
 struct ProgramInfo {
-  const char* id;               // "gstwall2d"
-  const char* engine;           // "stwall2d"
-  const char* engineCaps;       // "STWALL2D"
-  const char* appTitle;         // "GStwall2D"
+  // From the program's korvel_frontend call.
+  const char* id = nullptr;          // "gstwall2d"
+  const char* engine = nullptr;      // "stwall2d"
+  const char* engineCaps = nullptr;  // "STWALL2D"
+  const char* appTitle = nullptr;    // "GStwall2D"
   const char* caption;          // "Stwall2D"
   const char* defaultJobTitle;  // "Active Earth Pressure Analysis"
   const char* defaultBaseName;  // "stwall2d"
@@ -40,7 +41,7 @@ struct ProgramInfo {
   // Dialogs without a title and with the short filter.
   bool plainFileDialogs = false;
   // Histograms.
-  const char* histProgram = nullptr;  // nullptr: no histogram window
+  const char* histProgram = nullptr;  // nullptr: no histogram window (from korvel_frontend)
   HistWindowVariant hist{};
   bool chiRightAfterAD = false;  // "-c " right after "-A "
   SummaryVariant summary = SummaryVariant::Standard;
@@ -51,11 +52,5 @@ struct ProgramInfo {
   // save prompt.
   bool minimalFrame = false;
 };
-
-extern const ProgramInfo kPrograms[11];
-
-// The program with the given id ("gstwall2d"), or nullptr.
-const ProgramInfo* FindProgram(std::string_view id);
-const ProgramInfo& Program(std::string_view id);
 
 }  // namespace korvel

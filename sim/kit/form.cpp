@@ -47,7 +47,7 @@ void Form::AddRow(const Help& help, bool indented, int step, Block block) {
 }
 
 void Form::AddCell(CellKind kind, const char* control, int left, int width, const char* caption, const char* field,
-                   Value value, const char* format) {
+                   Value value, const char* format, CellHook read) {
   forms::Control* c = nullptr;
   switch (kind) {
     case CellKind::Label:
@@ -72,8 +72,13 @@ void Form::AddCell(CellKind kind, const char* control, int left, int width, cons
   if (caption) c->setCaption(caption);
   BoundCell cell{kind, c, value, field, format};
   // Boxes store their value when left, check boxes when clicked; a click may
-  // change which controls are in use.
-  if (auto* i = std::get_if<int32_t*>(&value)) {
+  // change which controls are in use. A cell with its own read does all of
+  // that itself.
+  if (read && kind == CellKind::Check) {
+    c->onClick = [this, read] { read(*this); };
+  } else if (read) {
+    c->onExit = [this, read] { read(*this); };
+  } else if (auto* i = std::get_if<int32_t*>(&value)) {
     c->onExit = [this, c, p = *i] { ReadIntBox(context(), static_cast<forms::Edit&>(*c), *p); };
   } else if (auto* f = std::get_if<float*>(&value)) {
     c->onExit = [this, c, p = *f] { ReadRealBox(context(), static_cast<forms::Edit&>(*c), *p); };

@@ -7,7 +7,7 @@
 // tension with the same question, and have one histogram: the pillar
 // capacity of base name + ".cap", its quantity group hidden.
 //
-//   kit::Capacity2dForm(Program("gstcol2d"), env, kit::kPillarTexts)   // the plane twin
+//   kit::Capacity2dForm(Info(), env, kit::kPillarTexts)                // the plane twin
 //   appendf(out, kit::kPillarTexts.normalizeLine, FlagChar(p.NormPill)); // gstcol3d
 #pragma once
 

@@ -40,18 +40,57 @@ inline const ProgramInfo* OtherWriter(const ProgramInfo& reader, const std::stri
   return OtherWriterAmong(FrontEnds(), reader, text);
 }
 
+// What korvel_frontend (cmake/KorvelFrontend.cmake) says of a program: its
+// id, engine, title and histogram program, compiled into its form library.
+struct Identity {
+  const char* id;
+  const char* engine;
+  const char* engineCaps;
+  const char* appTitle;
+  const char* histProgram;  // nullptr: no histogram window
+};
+
+// A program's constants: the identity from its CMake call and the rest from
+// its entry. The entry writing an identity member is a fault (one place for
+// each fact), as is a histogram window without a histogram program.
+ProgramInfo Identified(const Identity& identity, ProgramInfo rest);
+
+// The registered program with the given id ("gstwall2d"); throws
+// std::invalid_argument for an unknown id.
+const ProgramInfo& Program(std::string_view id);
+
 }  // namespace korvel::kit
 
-// Defines a program's registry entry: its id and its form class.
-//   KORVEL_FRONTEND(gstwall2d, korvel::stwall2d::TForm1)
-#define KORVEL_FRONTEND(id, FormClass)                                                                   \
-  namespace korvel::registry {                                                                           \
-  const kit::FrontEnd& id() {                                                                            \
-    static const kit::FrontEnd entry{Program(#id), [](Environment& env) -> std::unique_ptr<TForm1Base> { \
-                                       return std::make_unique<FormClass>(env);                          \
-                                     }};                                                                 \
-    return entry;                                                                                        \
-  }                                                                                                      \
+// Defines a program's constants and registry entry, in its folder's
+// gui/entry.cpp. The form class declares `static const ProgramInfo& Info();`;
+// the rest are ProgramInfo members as designated initialisers:
+//
+//   KORVEL_FRONTEND(korvel::stwall2d::TForm1,
+//                   {.caption = "Stwall2D", .defaultJobTitle = "Active Earth Pressure Analysis",
+//                    .defaultBaseName = "stwall2d", .hist = {.group = "ShowEarthGroup"}})
+//
+// The id, engine, title and histogram program come from the program's
+// korvel_frontend call, as the KORVEL_FRONTEND_* definitions of its form
+// library.
+#define KORVEL_FRONTEND(FormClass, ...)                                                                       \
+  const ::korvel::ProgramInfo& FormClass::Info() {                                                            \
+    static const ::korvel::ProgramInfo info =                                                                 \
+        ::korvel::kit::Identified({KORVEL_FRONTEND_NAME, KORVEL_FRONTEND_ENGINE, KORVEL_FRONTEND_ENGINE_CAPS, \
+                                   KORVEL_FRONTEND_TITLE, KORVEL_FRONTEND_HISTOGRAM},                         \
+                                  ::korvel::ProgramInfo __VA_ARGS__);                                         \
+    return info;                                                                                              \
+  }                                                                                                           \
+  KORVEL_FRONTEND_ENTRY(KORVEL_FRONTEND_ID, FormClass)
+
+// The registry entry of a form class: registry::<id>().
+#define KORVEL_FRONTEND_ENTRY(id, FormClass)                                                                  \
+  namespace korvel::registry {                                                                                \
+  const kit::FrontEnd& id() {                                                                                 \
+    static const kit::FrontEnd entry{FormClass::Info(), [](Environment& env) -> std::unique_ptr<TForm1Base> { \
+                                       return std::make_unique<FormClass>(env);                               \
+                                     }};                                                                      \
+    return entry;                                                                                             \
+  }                                                                                                           \
   }
 
 // Declares a program's entry, for code that serves one program only (its

@@ -43,6 +43,25 @@ struct PropertySteps {
 // TextBox: a box whose text the program reads itself (a list of values).
 enum class CellKind { Label, IntBox, RealBox, TextBox, Check };
 
+class Form;
+// A cell's own read, where the program reads the control itself (a list of
+// values) or checks more than the table would: called when a box is left or
+// a check box is clicked, instead of the table's read.
+using CellHook = void (*)(Form&);
+
+template <class M>
+struct MemberOf;
+template <class C>
+struct MemberOf<void (C::*)()> {
+  using Class = C;
+};
+// The hook that calls a handler of the program's form class:
+//   Text("SampLocBox", ...).readBy(kit::Calls<&TForm1::SampLocReadExecute>)
+template <auto Handler>
+void Calls(Form& form) {
+  (static_cast<typename MemberOf<decltype(Handler)>::Class&>(form).*Handler)();
+}
+
 template <class R>
 struct Cell {
   CellKind kind;
@@ -52,6 +71,13 @@ struct Cell {
   const char* field = nullptr;    // the field's name for `korvel set`
   std::variant<std::monostate, int32_t R::*, float R::*, uint8_t R::*> member{};
   const char* format = nullptr;  // real boxes shown other than with "%g"
+  CellHook read = nullptr;       // the cell's own read; none: the table's
+
+  Cell readBy(CellHook hook) const {
+    Cell c = *this;
+    c.read = hook;
+    return c;
+  }
 };
 
 template <class R>

@@ -30,6 +30,9 @@
 
 namespace korvel::kit {
 
+// The debug line's label of the seepage programs (gstseep2d, gstseep3d).
+inline constexpr const char* kDebugToStatsLabel = "Dump debug data to stats file (t/f)? . . . . . .  %c\n";
+
 // The fields of every seepage record, with the defaults all three give them.
 // OutputFlow has a caption and a data-file line of each program's own.
 struct SeepageFields {

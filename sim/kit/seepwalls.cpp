@@ -367,16 +367,17 @@ void WallsForm::ReadProgramLines(DataReader& r) {
   UpdateDependentControls();
 }
 
-const HistKindSpec* WallsForm::HistKindSpecFor(int kind) const {
+std::optional<HistKindSpec> WallsForm::HistKindSpecFor(int kind) const {
+  HistKindSpec hist;
   if (kind == 0)
-    histSpec_ = FlowRateHistKind(walls_->NumWall);
+    hist = FlowRateHistKind(walls_->NumWall);
   else if (kind == 1)
-    histSpec_ = ConductivityHistKind(*seepage_);
+    hist = ConductivityHistKind(*seepage_);
   else if (kind == 2 && layout_.exitGradientHist)
-    histSpec_ = ExitGradientHistKind(*walls_);
+    hist = ExitGradientHistKind(*walls_);
   else
-    return nullptr;
-  return &histSpec_;
+    return std::nullopt;
+  return hist;
 }
 
 }  // namespace korvel::kit

@@ -159,13 +159,12 @@ class WallsForm : public Form {
   // the group showed before (New and Open after a file with walls).
   void UpdateDependentControls() override;
   void LayoutRows() override;
-  const HistKindSpec* HistKindSpecFor(int kind) const override;
+  std::optional<HistKindSpec> HistKindSpecFor(int kind) const override;
 
  private:
   WallsLayout layout_;
   WallFields* walls_ = nullptr;
   const SeepageFields* seepage_ = nullptr;
-  mutable HistKindSpec histSpec_;
 };
 
 }  // namespace korvel::kit

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The KORVEL developers
 #include "qt/accessiblenames.h"
 
+#include <set>
+
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
@@ -81,14 +83,18 @@ InputNaming NameOf(const std::vector<PlacedControl>& placed, const PlacedControl
 }
 
 void NameInputs(const std::vector<PlacedControl>& placed, const QString& windowTitle) {
+  std::set<const QWidget*> shown;
+  for (const PlacedControl& p : placed)
+    if (p.shown && p.widget) shown.insert(p.widget);
   for (const PlacedControl& p : placed) {
     if (!p.widget || !IsInput(*p.control)) continue;
     const InputNaming naming = NameOf(placed, p, windowTitle);
     if (p.widget->accessibleName() != naming.name) p.widget->setAccessibleName(naming.name);
     // The label it reads also points at it: some platforms name a list by
-    // that relation alone. A label serves the first box it captions.
+    // that relation alone. A label serves the first shown box it captions
+    // (a hidden control on the same row does not take it).
     auto* label = naming.label ? qobject_cast<QLabel*>(naming.label->widget) : nullptr;
-    if (label && !label->buddy()) label->setBuddy(p.widget);
+    if (label && shown.count(p.widget) && (!label->buddy() || !shown.count(label->buddy()))) label->setBuddy(p.widget);
   }
 }
 

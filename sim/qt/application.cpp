@@ -14,13 +14,12 @@
 #include "core/printwin.h"
 #include "core/runstatus.h"
 #include "core/summarywin.h"
-#include "qt/extras.h"
 #include "qt/fonts.h"
 #include "qt/formwindow.h"
-#include "qt/framecachestyle.h"
 #include "qt/qtdialogs.h"
 #include "qt/qtprinter.h"
 #include "qt/qtprocessrunner.h"
+#include "qt/resultswindow.h"
 #include "qt/toolicons.h"
 
 namespace korvel::qt {
@@ -107,9 +106,7 @@ void FrontEndApp::createWindows(const Headless::Factory& make, Environment& env)
   if (THistWindow* hist = form_->histWindow()) {
     others_.push_back(std::make_unique<LazyWindow>(*hist));
     hist->openResults = [this](const SampleAnalysis& analysis) {
-      const ExtrasApi* extras = Extras();
-      if (!extras) return;
-      results_ = extras->makeResultsWindow(analysis);
+      results_ = std::make_unique<ResultsWindow>(analysis);
       results_->show();
     };
   }
@@ -161,11 +158,12 @@ void SetApplicationTitle(const ProgramInfo& program) {
   QApplication::setWindowIcon(ApplicationIcon());
 }
 
-void SetUpApplication(QApplication& app, const ProgramInfo& program) {
+// The application keeps the desktop's font and style: message boxes, file
+// dialogs and the progress dialog show in them; only the form windows take
+// the forms' font (FormWindow).
+void SetUpApplication(QApplication&, const ProgramInfo& program) {
   SetApplicationTitle(program);
   InstallFontSubstitutes();
-  app.setFont(FormFont());
-  QApplication::setStyle(new FrameCacheStyle);
 }
 
 int RunFrontEnd(int argc, char** argv, const ProgramInfo& program, const Headless::Factory& make,

@@ -80,7 +80,7 @@ int RunFrontEnd(int argc, char** argv, const ProgramInfo& program, const Headles
 
 // The application title and the icon of every window.
 void SetApplicationTitle(const ProgramInfo& program);
-// Sets the application title and the front-ends' default font.
+// Sets the application title and the substitutes for the forms' font names.
 void SetUpApplication(QApplication& app, const ProgramInfo& program);
 
 }  // namespace korvel::qt

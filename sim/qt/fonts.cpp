@@ -71,16 +71,11 @@ void InstallFontSubstitutes() {
   (void)installed;
 }
 
-QFont FormFont() {
+QFont FormFont(qreal devicePixelRatio) {
   InstallFontSubstitutes();
   QFont font(InstalledFamily("MS Sans Serif"), kFormPoints);
   font.setStyleHint(QFont::SansSerif);
-  font.setHintingPreference(QFont::PreferFullHinting);
-  // The captions are Latin text, which needs no shaping: each glyph is set
-  // by its advance, as on the classic desktop the forms were designed on,
-  // and laying out a caption costs a fraction of what the shaper takes.
-  // Scripts that need shaping are still shaped.
-  font.setStyleStrategy(QFont::PreferNoShaping);
+  if (devicePixelRatio == 1) font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 

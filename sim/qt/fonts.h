@@ -10,8 +10,12 @@
 
 namespace korvel::qt {
 
-// The font every form window uses.
-QFont FormFont();
+// The font of the form windows, for a screen of the given device pixel
+// ratio. Text is shaped as everywhere else; glyphs are fully hinted on an
+// unscaled screen only, where it keeps the stems sharp at 8 points (at
+// other ratios hinting would snap glyphs to device pixels that the logical
+// layout does not follow).
+QFont FormFont(qreal devicePixelRatio);
 // A fixed-pitch font by the model's name and size; falls back to any
 // monospace font when the name is unknown.
 QFont FixedFont(const std::string& name, int points);

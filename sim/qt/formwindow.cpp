@@ -30,20 +30,6 @@ namespace korvel::qt {
 
 namespace {
 
-// A control nobody can see yet need not have its widget: it is hidden, or
-// it lies below the first screenful of a scrolling form. A container waits
-// with its members; a member of a built container waits while it is hidden.
-// (Containers and members are built together: a member's widget lives in
-// its container's.)
-bool MayWaitAlone(const forms::Control& control, int foldBottom) {
-  return !control.visible() || control.top() > foldBottom;
-}
-
-// Group boxes and panels hold other controls' widgets.
-bool HoldsMembers(const forms::Control& control) {
-  return control.kind() == forms::Kind::GroupBox || control.kind() == forms::Kind::Panel;
-}
-
 // Room kept for the window's frame and title bar when a window grows to
 // its text: it must fit on the screen whole.
 constexpr int kFrameAllowance = 48;
@@ -86,27 +72,12 @@ FormWindow::FormWindow(forms::Form& form) : form_(form) {
     buildPlainWindow();
   }
   window_->setObjectName(toQt(form_.name()));
-  window_->setFont(FormFont());
+  window_->setFont(FormFont(window_->devicePixelRatioF()));
   window_->installEventFilter(this);
   if (canvas_ != window_.get()) canvas_->installEventFilter(this);
   applyColor();  // before the controls exist, so no palette has to spread to them
 
-  // Controls below the window's height cannot show before the user scrolls
-  // or types; they are built at the first user input or scroll.
-  int& foldBottom = foldBottom_;
-  if (auto* main = qobject_cast<QMainWindow*>(window_.get())) {
-    foldBottom = form_.height() - main->menuBar()->sizeHint().height();
-    if (auto* tools = main->findChild<QToolBar*>("ToolBar1")) foldBottom -= tools->sizeHint().height();
-    foldBottom -= main->statusBar()->sizeHint().height();
-  }
-  std::map<const forms::Control*, bool> waits;
-  for (const auto& control : form_.controls()) {
-    if (mayWait(*control, foldBottom, waits)) {
-      waiting_.insert(control.get());
-    } else {
-      bind(*control);
-    }
-  }
+  for (const auto& control : form_.controls()) bind(*control);
   for (const auto& binding : bindings_) placeInContainer(*binding);
   for (const auto& binding : bindings_) binding->apply();
   applyTabOrder();
@@ -118,7 +89,6 @@ FormWindow::FormWindow(forms::Form& form) : form_(form) {
 FormWindow::~FormWindow() {
   SyncGuard::Scope scope(guard_);  // focus moving while widgets go away is no user input
   if (form_.observer() == this) form_.setObserver(nullptr);
-  if (watchingInput_) qApp->removeEventFilter(this);
   window_->removeEventFilter(this);
   window_.reset();
   bindings_.clear();
@@ -180,64 +150,6 @@ ControlBinding& FormWindow::bind(forms::Control& control) {
   return binding;
 }
 
-// Whether control waits and so may have its widget made later (decided
-// once, at the start, with the containers before their members).
-bool FormWindow::mayWait(const forms::Control& control, int foldBottom,
-                         std::map<const forms::Control*, bool>& decided) const {
-  if (auto it = decided.find(&control); it != decided.end()) return it->second;
-  decided[&control] = false;  // a container that names itself, directly or not, is built
-  const forms::Control* container = containerOf(control);
-  const bool waits = container ? mayWait(*container, foldBottom, decided) || !control.visible()
-                               : MayWaitAlone(control, foldBottom);
-  decided[&control] = waits;
-  return waits;
-}
-
-forms::Control* FormWindow::containerOf(const forms::Control& control) const {
-  if (control.parentName().empty()) return nullptr;
-  forms::Control* parent = form_.find(control.parentName());
-  return parent && HoldsMembers(*parent) ? parent : nullptr;
-}
-
-forms::Control* FormWindow::waitingContainerOf(const forms::Control& control) const {
-  forms::Control* container = containerOf(control);
-  return container && waiting_.count(container) ? container : nullptr;
-}
-
-// Makes a waiting control's widget, its container's first, and with a
-// container the widgets of the members it shows.
-ControlBinding& FormWindow::bindWaiting(forms::Control& control) {
-  SyncGuard::Scope scope(guard_);
-  if (forms::Control* container = waitingContainerOf(control)) bindWaiting(*container);
-  waiting_.erase(&control);
-  ControlBinding& binding = bind(control);
-  placeInContainer(binding);
-  binding.apply();
-  restoreOrder(control, binding.widget());
-  if (binding.container()) {
-    for (const auto& member : form_.controls())
-      if (waiting_.count(member.get()) && member->visible() && member->parentName() == control.name())
-        bindWaiting(*member);
-  }
-  return binding;
-}
-
-// Puts a late widget where building it with the others would have put it:
-// under the widgets of the controls that follow it. (Its place in the tab
-// order comes from the screen, applyTabOrder.)
-void FormWindow::restoreOrder(const forms::Control& control, QWidget* widget) {
-  const auto& controls = form_.controls();
-  const auto at = std::find_if(controls.begin(), controls.end(),
-                               [&](const auto& c) { return c.get() == &control; });
-  for (auto it = std::next(at); it != controls.end(); ++it) {
-    auto found = byControl_.find(it->get());
-    if (found != byControl_.end() && found->second->widget()->parentWidget() == widget->parentWidget()) {
-      widget->stackUnder(found->second->widget());
-      break;
-    }
-  }
-}
-
 // A control whose parentName() names a group box (or panel) lives in it.
 void FormWindow::placeInContainer(ControlBinding& binding) {
   const std::string& parent = binding.control().parentName();
@@ -248,10 +160,8 @@ void FormWindow::placeInContainer(ControlBinding& binding) {
 }
 
 QWidget* FormWindow::widget(const std::string& controlName) {
-  forms::Control* control = form_.find(controlName);
-  if (waiting_.count(control)) bindWaiting(*control);
   if (tabOrderPending_) applyTabOrder();
-  auto it = byControl_.find(control);
+  auto it = byControl_.find(form_.find(controlName));
   return it == byControl_.end() ? nullptr : it->second->widget();
 }
 
@@ -261,10 +171,6 @@ void FormWindow::controlChanged(forms::Control& control) {
   auto it = byControl_.find(&control);
   if (it != byControl_.end()) {
     it->second->apply();
-  } else if (waiting_.count(&control)) {
-    // The widget shows the whole state once made, with its container's.
-    if (!control.visible() || waitingContainerOf(control)) return;
-    bindWaiting(control);
   } else {  // added after the window was built
     ControlBinding& binding = bind(control);
     placeInContainer(binding);
@@ -287,11 +193,6 @@ void FormWindow::updateExtent() {
     right = std::max(right, w->geometry().right() + 1);
     bottom = std::max(bottom, w->geometry().bottom() + 1);
   }
-  for (const forms::Control* c : waiting_) {  // shown but not built yet: their model geometry
-    if (!c->visible() || containerOf(*c)) continue;
-    right = std::max(right, c->left() + c->width());
-    bottom = std::max(bottom, c->top() + c->height());
-  }
   canvas_->setMinimumSize(right, bottom);
 }
 
@@ -300,34 +201,7 @@ void FormWindow::windowChanged(forms::Form&) {
   applyTitle();
   applySize();
   applyColor();
-  if (scrollBox_) watchForFirstInput();
   applyShowing();
-}
-
-// The first scroll, key press, click, wheel turn or enlargement of the
-// window builds the waiting controls that are shown, so that scrolling and
-// the tab order see every control of the form from then on.
-void FormWindow::watchForFirstInput() {
-  if (std::none_of(waiting_.begin(), waiting_.end(), [](const forms::Control* c) { return c->visible(); })) return;
-  qApp->installEventFilter(this);
-  watchingInput_ = true;
-  connect(scrollBox_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { buildShownWaiting(); });
-}
-
-void FormWindow::buildShownWaiting() {
-  if (watchingInput_) {
-    qApp->removeEventFilter(this);
-    watchingInput_ = false;
-  }
-  // Members come with their containers.
-  std::vector<forms::Control*> shown;
-  for (const auto& control : form_.controls())
-    if (waiting_.count(control.get()) && control->visible() && !waitingContainerOf(*control))
-      shown.push_back(control.get());
-  for (forms::Control* control : shown)
-    if (waiting_.count(control)) bindWaiting(*control);
-  if (!shown.empty()) updateExtent();
-  if (tabOrderPending_) applyTabOrder();
 }
 
 void FormWindow::applyTitle() {
@@ -453,7 +327,7 @@ void FormWindow::applyTabOrder() {
 }
 
 // Names the boxes, lists and memos for screen readers by the controls around
-// them; labels that wait for their widget name boxes too.
+// them.
 void FormWindow::applyNames() {
   std::vector<PlacedControl> placed;
   placed.reserve(form_.controls().size());
@@ -529,21 +403,6 @@ void FormWindow::applyShowing() {
 // A close by the user goes through the model, which asks closeQuery; a
 // close that the model began has been asked already.
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watchingInput_) {
-    switch (event->type()) {
-      case QEvent::KeyPress:
-      case QEvent::MouseButtonPress:
-      case QEvent::Wheel:
-        if (auto* w = qobject_cast<QWidget*>(watched); w && (w == window_.get() || window_->isAncestorOf(w)))
-          buildShownWaiting();
-        break;
-      case QEvent::Resize:  // the window made taller than its first screenful
-        if (watched == scrollBox_->viewport() && scrollBox_->viewport()->height() > foldBottom_) buildShownWaiting();
-        break;
-      default:
-        break;
-    }
-  }
   if (watched == canvas_ && event->type() == QEvent::Resize) placeGrown();
   // Colours taken from the desktop's palette follow it when it changes.
   if (watched == window_.get() &&

@@ -6,10 +6,6 @@
 // every program change to the model shows at once, and user input goes
 // into the model before the control's event fires.
 //
-// Plain controls that are hidden when the window is built get their widget
-// the first time they are shown (or asked for), placed in the tab order and
-// stacking order they would have had; this keeps start-up short.
-//
 // A scrolling form (a main window) is a QMainWindow whose controls sit in a
 // vertically scrolling box "ScrollBox1", with a status bar; any other form
 // is a plain top-level window, which scrolls only when the screen is too
@@ -61,8 +57,7 @@ class FormWindow : public QObject, public forms::FormObserver {
   forms::Form& form() const { return form_; }
   // The top-level widget: a QMainWindow for a scrolling form.
   QWidget* window() const { return window_.get(); }
-  // The widget of a control, made now if it waited to be shown; null for an
-  // unknown name.
+  // The widget of a control, or null for an unknown name.
   QWidget* widget(const std::string& controlName);
   // The QAction of an action, or null for an unknown name.
   QAction* action(const std::string& actionName) const;
@@ -87,15 +82,6 @@ class FormWindow : public QObject, public forms::FormObserver {
   void buildMainWindow();
   void buildPlainWindow();
   ControlBinding& bind(forms::Control& control);
-  ControlBinding& bindWaiting(forms::Control& control);
-  bool mayWait(const forms::Control& control, int foldBottom, std::map<const forms::Control*, bool>& decided) const;
-  // The group box or panel the control sits in, or null.
-  forms::Control* containerOf(const forms::Control& control) const;
-  // The control's container when that waits too, else null.
-  forms::Control* waitingContainerOf(const forms::Control& control) const;
-  void watchForFirstInput();
-  void buildShownWaiting();
-  void restoreOrder(const forms::Control& control, QWidget* widget);
   void placeInContainer(ControlBinding& binding);
   void updateExtent();
   void applyColor();
@@ -120,9 +106,6 @@ class FormWindow : public QObject, public forms::FormObserver {
   ActionBinder* actions_ = nullptr;
   std::vector<std::unique_ptr<ControlBinding>> bindings_;
   std::map<const forms::Control*, ControlBinding*> byControl_;
-  std::set<const forms::Control*> waiting_;  // hidden or below the fold (or in such a container), widget not made yet
-  bool watchingInput_ = false;
-  int foldBottom_ = std::numeric_limits<int>::max();  // controls below wait for the first input
   QSize appliedSize_;
   bool closingFromModel_ = false;
   bool closingByUser_ = false;

@@ -8,8 +8,6 @@
 #include <QRegion>
 #include <QStyleOptionGroupBox>
 
-#include "qt/framecachestyle.h"
-
 namespace korvel::qt {
 
 namespace {
@@ -23,7 +21,7 @@ constexpr qreal kCornerRadius = 2;
 
 // A new instance of the application's style underneath, so that this one
 // never owns the application's.
-GroupBoxStyle::GroupBoxStyle() : QProxyStyle(ApplicationStyleName()) {}
+GroupBoxStyle::GroupBoxStyle() : QProxyStyle(QApplication::style()->name()) {}
 
 QRect GroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                                     const QWidget* widget) const {

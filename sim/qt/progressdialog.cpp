@@ -24,7 +24,6 @@ ProgressDialog::ProgressDialog(const QString& commandText, QWidget* parent)
   setObjectName("ProgressDialog");
   setWindowTitle("Running");
   setWindowModality(Qt::ApplicationModal);
-  setFont(FormFont());
 
   auto* command = new QLabel(commandText, this);
   command->setObjectName("ProgressCommand");

@@ -2,9 +2,8 @@
 // Copyright (C) 2026 The KORVEL developers
 // Printing on a QPrinter: choose() shows the print dialog and reports the
 // printer's resolution and printable area; print() replays the laid-out
-// pages. The QPrinter lives in the extras module (see extras.h), loaded at
-// the first use. For tests, setPdfOutput() prints to a PDF file without a
-// dialog.
+// pages. The QPrinter is made on first use (it needs the application). For
+// tests, setPdfOutput() prints to a PDF file without a dialog.
 #pragma once
 
 #include <memory>
@@ -12,16 +11,15 @@
 
 #include "core/printer.h"
 
-namespace korvel::qt {
+class QPrinter;
 
-class ModulePrinter;
+namespace korvel::qt {
 
 class QtPrinter : public Printer {
  public:
   QtPrinter();
   ~QtPrinter() override;
 
-  // Nothing, as a cancelled dialog, when the module cannot be loaded.
   std::optional<PrinterMetrics> choose() override;
   void print(const PrintJob& job) override;
   PrinterMetrics turnedMetrics(const PrinterMetrics& chosen) override;
@@ -32,9 +30,9 @@ class QtPrinter : public Printer {
   void setup();
 
  private:
-  ModulePrinter* loaded();
+  QPrinter& device();
 
-  std::unique_ptr<ModulePrinter> printer_;
+  std::unique_ptr<QPrinter> printer_;
   std::string pdfPath_;
 };
 

@@ -2,12 +2,15 @@
 // Copyright (C) 2026 The KORVEL developers
 #include "qt/toolicons.h"
 
+#include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
+#include <QStyle>
+#include <QStyleOption>
 #include <functional>
-#include <optional>
+#include <map>
 #include <string_view>
 #include <utility>
 
@@ -18,7 +21,10 @@ namespace korvel::qt {
 
 namespace {
 
-constexpr int kIconSize = 16;
+using Drawing = std::function<void(QPainter&)>;
+
+// Icons are drawn on a 16 by 16 grid, scaled to the pixels asked for.
+constexpr int kGrid = 16;
 
 enum class Look { Page, Folder, Disk, SaveAs, Print, Play, Info, View, Help };
 
@@ -47,35 +53,13 @@ QChar AcceleratorLetter(const std::string& caption) {
   return text.isEmpty() ? QChar('?') : text[0].toUpper();
 }
 
-// One font for all letter icons, made once: the forms' own face, whose
-// file is loaded already; the letter is drawn twice, a pixel apart, to look
-// bold without loading the bold face.
-const QFont& LetterFont() {
-  static const QFont font = [] {
-    QFont f = FormFont();
-    f.setPixelSize(11);
-    return f;
-  }();
-  return font;
+// One font for all letter icons: the forms' own face; the letter is drawn
+// twice, a grid unit apart, to look bold without loading the bold face.
+QFont LetterFont() {
+  QFont f = FormFont(1);
+  f.setPixelSize(11);
+  return f;
 }
-
-// A blank pixmap with a painter on it, antialiasing off for crisp lines.
-class Canvas {
- public:
-  Canvas() : pixmap_(kIconSize, kIconSize) {
-    pixmap_.fill(Qt::transparent);
-    painter_.begin(&pixmap_);
-  }
-  QPainter& p() { return painter_; }
-  QPixmap take() {
-    painter_.end();
-    return pixmap_;
-  }
-
- private:
-  QPixmap pixmap_;
-  QPainter painter_;
-};
 
 // A sheet of paper with a dog-ear.
 void DrawPage(QPainter& p) {
@@ -85,15 +69,7 @@ void DrawPage(QPainter& p) {
   p.drawPolyline(QPolygon({{10, 0}, {10, 3}, {13, 3}}));
 }
 
-QPixmap Page() {
-  Canvas c;
-  DrawPage(c.p());
-  return c.take();
-}
-
-QPixmap LetterPage(QChar letter, const QColor& ink) {
-  Canvas c;
-  QPainter& p = c.p();
+void DrawLetterPage(QPainter& p, QChar letter, const QColor& ink) {
   p.setPen(kOutline);
   p.setBrush(Qt::white);
   p.drawRect(2, 0, 11, 15);
@@ -102,32 +78,23 @@ QPixmap LetterPage(QChar letter, const QColor& ink) {
   const QString text(letter);
   p.drawText(QRect(2, 1, 12, 15), Qt::AlignCenter, text);
   p.drawText(QRect(3, 1, 12, 15), Qt::AlignCenter, text);
-  return c.take();
 }
 
-QPixmap LinedPage() {
-  Canvas c;
-  QPainter& p = c.p();
+void DrawLinedPage(QPainter& p) {
   DrawPage(p);
   p.setPen(kBlueInk);
   for (int y = 5; y <= 12; y += 2) p.drawLine(4, y, 11, y);
-  return c.take();
 }
 
-QPixmap Folder() {
-  Canvas c;
-  QPainter& p = c.p();
+void DrawFolder(QPainter& p) {
   p.setPen(QColor(150, 110, 20));
   p.setBrush(QColor(240, 200, 80));
   p.drawPolygon(QPolygon({{0, 3}, {5, 3}, {7, 5}, {14, 5}, {14, 13}, {0, 13}}));
   p.setBrush(QColor(250, 225, 130));
   p.drawPolygon(QPolygon({{0, 13}, {3, 7}, {15, 7}, {14, 13}}));
-  return c.take();
 }
 
-QPixmap Disk() {
-  Canvas c;
-  QPainter& p = c.p();
+void DrawDisk(QPainter& p) {
   p.setPen(QColor(30, 40, 90));
   p.setBrush(QColor(60, 90, 170));
   p.drawRect(1, 1, 13, 13);
@@ -135,12 +102,9 @@ QPixmap Disk() {
   p.drawRect(4, 1, 7, 5);  // label
   p.setBrush(QColor(200, 200, 200));
   p.drawRect(4, 9, 7, 5);  // shutter
-  return c.take();
 }
 
-QPixmap Printer() {
-  Canvas c;
-  QPainter& p = c.p();
+void DrawPrinter(QPainter& p) {
   p.setPen(QColor(60, 60, 60));
   p.setBrush(Qt::white);
   p.drawRect(4, 1, 7, 6);  // paper in
@@ -148,23 +112,17 @@ QPixmap Printer() {
   p.drawRect(1, 6, 13, 6);  // body
   p.setBrush(Qt::white);
   p.drawRect(4, 10, 7, 5);  // paper out
-  return c.take();
 }
 
-QPixmap Play() {
-  Canvas c;
-  QPainter& p = c.p();
+void DrawPlay(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QColor(0, 90, 30));
   p.setBrush(QColor(40, 170, 70));
   p.drawPolygon(QPolygon({{4, 2}, {13, 8}, {4, 14}}));
-  return c.take();
 }
 
 // A blue disc with a white "i" drawn as a dot over a bar.
-QPixmap Info() {
-  Canvas c;
-  QPainter& p = c.p();
+void DrawInfo(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(kBlueInk);
   p.setBrush(QColor(50, 100, 200));
@@ -173,7 +131,6 @@ QPixmap Info() {
   p.setBrush(Qt::white);
   p.drawRect(7, 3, 2, 2);
   p.drawRect(7, 6, 2, 7);
-  return c.take();
 }
 
 const IconRule* RuleFor(const std::string& name) {
@@ -183,22 +140,23 @@ const IconRule* RuleFor(const std::string& name) {
   return nullptr;
 }
 
-// The icon of the action with this name and caption.
-QPixmap Draw(const std::string& name, const std::string& caption) {
+// The drawing of the action with this name and caption.
+Drawing DrawingFor(const std::string& name, const std::string& caption) {
   const IconRule* rule = RuleFor(name);
-  if (!rule) return LinedPage();
+  if (!rule) return DrawLinedPage;
   switch (rule->look) {
-    case Look::Page: return Page();
-    case Look::Folder: return Folder();
-    case Look::Disk: return Disk();
-    case Look::SaveAs: return LetterPage('A', kBlueInk);
-    case Look::Print: return Printer();
-    case Look::Play: return Play();
-    case Look::Info: return Info();
-    case Look::Help: return LetterPage('?', kBlueInk);
-    case Look::View: return LetterPage(AcceleratorLetter(caption), kGreenInk);
+    case Look::Page: return DrawPage;
+    case Look::Folder: return DrawFolder;
+    case Look::Disk: return DrawDisk;
+    case Look::SaveAs: return [](QPainter& p) { DrawLetterPage(p, 'A', kBlueInk); };
+    case Look::Print: return DrawPrinter;
+    case Look::Play: return DrawPlay;
+    case Look::Info: return DrawInfo;
+    case Look::Help: return [](QPainter& p) { DrawLetterPage(p, '?', kBlueInk); };
+    case Look::View:
+      return [letter = AcceleratorLetter(caption)](QPainter& p) { DrawLetterPage(p, letter, kGreenInk); };
   }
-  return LinedPage();
+  return DrawLinedPage;
 }
 
 struct ThemeName {
@@ -214,63 +172,67 @@ const ThemeName kThemeNames[] = {
 };
 
 // A histogram over a base line: the suite's results are distributions.
-QPixmap DrawApplicationIcon(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
+void DrawApplication(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing);
-  const qreal unit = size / 16.0;
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(235, 240, 250));
-  p.drawRoundedRect(QRectF(0, 0, size, size), 2 * unit, 2 * unit);
+  p.drawRoundedRect(QRectF(0, 0, kGrid, kGrid), 2, 2);
   const int heights[] = {3, 7, 11, 8, 4};
-  p.setPen(QPen(kBlueInk, unit * 0.5));
+  p.setPen(QPen(kBlueInk, 0.5));
   p.setBrush(QColor(70, 120, 210));
-  for (int i = 0; i < 5; ++i)
-    p.drawRect(QRectF(unit * (1.5 + 2.6 * i), unit * (14 - heights[i]), unit * 2.6, unit * heights[i]));
-  p.setPen(QPen(kOutline, unit));
-  p.drawLine(QPointF(unit, unit * 14.5), QPointF(unit * 15, unit * 14.5));
-  return pixmap;
+  for (int i = 0; i < 5; ++i) p.drawRect(QRectF(1.5 + 2.6 * i, 14 - heights[i], 2.6, heights[i]));
+  p.setPen(QPen(kOutline, 1));
+  p.drawLine(QPointF(1, 14.5), QPointF(15, 14.5));
 }
 
-// An icon drawn the first time something asks for its picture. Most
-// actions' icons show only when their menu opens, and the window icon only
-// where the window system shows one, so a window's start does not wait
-// for them.
-class DrawnOnDemand final : public QIconEngine {
+// An icon drawn for the pixels it is shown on: the drawing is scaled from
+// its grid to the size asked for times the screen's device pixel ratio, so
+// that it is as sharp at every scale factor as at 1. Pictures are drawn
+// when first asked for (most actions' icons show only when their menu
+// opens) and kept per size and mode.
+class DrawnEngine final : public QIconEngine {
  public:
-  explicit DrawnOnDemand(std::function<QIcon()> draw) : draw_(std::move(draw)) {}
+  explicit DrawnEngine(Drawing draw) : draw_(std::move(draw)) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+    painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
   }
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return icon().pixmap(size, mode, state);
+    return scaledPixmap(size, mode, state, 1);
   }
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
-    return icon().pixmap(size, scale, mode, state);
+  // size is in device pixels (QIcon::pixmap multiplies by the ratio).
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+    const auto key = std::make_pair(std::make_pair(size.width(), size.height()), static_cast<int>(mode));
+    if (auto it = drawn_.find(key); it != drawn_.end()) return it->second;
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    {
+      QPainter p(&picture);
+      p.scale(qreal(size.width()) / kGrid, qreal(size.height()) / kGrid);
+      draw_(p);
+    }
+    if (mode != QIcon::Normal && mode != QIcon::Active) {
+      QStyleOption option;
+      option.palette = QApplication::palette();
+      picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+    }
+    picture.setDevicePixelRatio(scale);
+    drawn_.emplace(key, picture);
+    return picture;
   }
-  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return icon().actualSize(size, mode, state);
-  }
-  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-    return icon().availableSizes(mode, state);
-  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {}; }
   bool isNull() override { return false; }
   QString key() const override { return QStringLiteral("KorvelDrawn"); }
-  QIconEngine* clone() const override { return new DrawnOnDemand(*this); }
+  QIconEngine* clone() const override { return new DrawnEngine(draw_); }
 
  private:
-  const QIcon& icon() {
-    if (!drawn_) drawn_ = draw_();
-    return *drawn_;
-  }
-
-  std::function<QIcon()> draw_;
-  std::optional<QIcon> drawn_;
+  Drawing draw_;
+  std::map<std::pair<std::pair<int, int>, int>, QPixmap> drawn_;
 };
 
-QIcon OnDemand(std::function<QIcon()> draw) { return QIcon(new DrawnOnDemand(std::move(draw))); }
+QIcon Drawn(Drawing draw) { return QIcon(new DrawnEngine(std::move(draw))); }
 
 }  // namespace
 
@@ -287,9 +249,7 @@ const char* ThemeIconName(const forms::Action& action) {
   return nullptr;
 }
 
-QIcon DrawnIcon(const forms::Action& action) {
-  return OnDemand([name = action.name(), caption = action.caption()] { return QIcon(Draw(name, caption)); });
-}
+QIcon DrawnIcon(const forms::Action& action) { return Drawn(DrawingFor(action.name(), action.caption())); }
 
 QIcon ToolIcon(const forms::Action& action) {
   const QIcon drawn = DrawnIcon(action);
@@ -297,12 +257,6 @@ QIcon ToolIcon(const forms::Action& action) {
   return name ? QIcon::fromTheme(QString::fromLatin1(name), drawn) : drawn;
 }
 
-QIcon ApplicationIcon() {
-  return OnDemand([] {
-    QIcon icon;
-    for (int size : {16, 32, 48}) icon.addPixmap(DrawApplicationIcon(size));
-    return icon;
-  });
-}
+QIcon ApplicationIcon() { return Drawn(DrawApplication); }
 
 }  // namespace korvel::qt

@@ -2,9 +2,10 @@
 // Copyright (C) 2026 The KORVEL developers
 // The icons of the actions and of the application. The document, print,
 // run, edit, exit and help actions take the desktop's icon theme's icon by
-// its standard name where the theme has one, and a small pixmap drawn here
+// its standard name where the theme has one, and a small picture drawn here
 // otherwise; the result actions always keep their own drawn icons, so that
-// each looks different.
+// each looks different. Drawn icons are drawn for the device pixels they
+// are shown on, so they stay sharp at every scale factor.
 #pragma once
 
 #include <QIcon>

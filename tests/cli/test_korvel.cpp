@@ -534,8 +534,10 @@ TEST_F(Korvel, FilesWhoseValuesAreAllReadAreSetAsBefore) {
   Write(work / "case.dat", text);
   Outcome r = Run({"set", "gstwall2d", "case.dat", "Nsim=5"});
   EXPECT_EQ(r.status, 0) << r.err;
-  for (const char* id : {"gstwall2d", "gstfoot2d", "gstcol3d", "gstcol2d", "gstbank2d", "gstsink2d",
-                                "gstsink3d", "gstlevee2d", "gstseep2d", "gstseep3d"}) {
+  // Every program with the head rows (the reduced frame has no echo flag).
+  for (const kit::FrontEnd* fe : kit::FrontEnds()) {
+    if (fe->info.minimalFrame) continue;
+    const char* id = fe->info.id;
     SCOPED_TRACE(id);
     Write(work / "golden.dat", korvel::testing::Golden(id));
     r = Run({"set", id, "golden.dat", "EchoData=f"});

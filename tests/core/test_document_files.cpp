@@ -17,6 +17,7 @@
 
 #include "core/documentfiles.h"
 #include "core/programs.h"
+#include "kit/registry.h"
 #include "support/formdriver.h"
 #include "support/text.h"
 #include "support/toyform.h"
@@ -40,10 +41,10 @@ class Document : public ::testing::Test, public FormDriver<ToyForm> {
  public:
   explicit Document(const char* program = "gstwall2d")
       : FormDriver<ToyForm>(
-            [program](Environment& env) { return std::make_unique<ToyForm>(Program(program), env); },
+            [program](Environment& env) { return std::make_unique<ToyForm>(kit::Program(program), env); },
             [program](Workspace& ws) {
               fs::create_directories(ws.dir / "bin");
-              Workspace::write(ws.dir / "bin" / Program(program).engine, "");
+              Workspace::write(ws.dir / "bin" / kit::Program(program).engine, "");
             }) {}
 
   std::string Read(const fs::path& p) const { return Workspace::read(ws.dir / p); }
@@ -214,7 +215,7 @@ TEST_F(Document, AFileOfAnotherProgramOpensWithOneMessageNamingIt) {
   std::vector<std::string> askedBy;
   ws.env.otherWriter = [&askedBy](const ProgramInfo& reader, const std::string& text) -> const ProgramInfo* {
     askedBy.push_back(reader.id);
-    return text.find("LOADING:") != std::string::npos ? &Program("gstsink2d") : nullptr;
+    return text.find("LOADING:") != std::string::npos ? &kit::Program("gstsink2d") : nullptr;
   };
   Type("CountBox", "40");
   Type("JobTitleBox", "Mine");
@@ -274,10 +275,10 @@ TEST(DataFileLabels, AreTheLabelFieldsOfTheLabelledLinesWithoutTheirLeaders) {
 TEST(OtherWriter, IsTheProgramOfAnotherEngineWhoseLabelsTheFileCarriesBest) {
   // gstbank2d and gstbank share an engine; the others each have their own.
   const std::vector<ProgramLabels> programs = {
-      {&Program("gstbank2d"), {"h1", "h2", "bank1", "bank2", "bank3"}},
-      {&Program("gstbank"), {"h1", "h2", "bank1", "gradient"}},
-      {&Program("gstsink2d"), {"h1", "h2", "sink1", "sink2"}},
-      {&Program("gstsink3d"), {"h1", "h2", "sink1", "sink3"}},
+      {&kit::Program("gstbank2d"), {"h1", "h2", "bank1", "bank2", "bank3"}},
+      {&kit::Program("gstbank"), {"h1", "h2", "bank1", "gradient"}},
+      {&kit::Program("gstsink2d"), {"h1", "h2", "sink1", "sink2"}},
+      {&kit::Program("gstsink3d"), {"h1", "h2", "sink1", "sink3"}},
   };
   struct Case {
     const char* reader;
@@ -302,7 +303,7 @@ TEST(OtherWriter, IsTheProgramOfAnotherEngineWhoseLabelsTheFileCarriesBest) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reader + std::string(" reading ") + testing::Join(c.file));
-    const ProgramInfo* writer = OtherWriterOf(programs, Program(c.reader), c.file);
+    const ProgramInfo* writer = OtherWriterOf(programs, kit::Program(c.reader), c.file);
     EXPECT_STREQ(writer ? writer->id : nullptr, c.writer);
   }
 }

@@ -17,6 +17,7 @@
 #include "core/commands.h"
 #include "core/histwin.h"
 #include "core/programs.h"
+#include "kit/registry.h"
 #include "support/fakes.h"
 #include "support/toyform.h"
 
@@ -32,7 +33,7 @@ class EngineAndViewers : public ::testing::Test {
  protected:
   EngineAndViewers() {
     fs::create_directories(ws.dir / "bin");
-    form = std::make_unique<ToyForm>(Program("gstwall2d"), ws.env);
+    form = std::make_unique<ToyForm>(kit::Program("gstwall2d"), ws.env);
     ws.dialogs.take();
   }
   std::string engine() const { return (ws.dir / "bin" / "stwall2d").string(); }
@@ -177,7 +178,7 @@ class HistogramPipeline : public ::testing::Test {
  protected:
   HistogramPipeline() {
     fs::create_directories(ws.dir / "runs");
-    window = std::make_unique<THistWindow>(Program("gstwall2d"), ws.env);
+    window = std::make_unique<THistWindow>(kit::Program("gstwall2d"), ws.env);
     window->plotContext = [this] {
       HistPlotContext c{"runs/wall", (ws.dir / "bin").string(), "/usr/bin/gv", ".cap"};
       c.folder = "runs";

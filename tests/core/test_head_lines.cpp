@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/programs.h"
+#include "kit/registry.h"
 #include "support/fakes.h"
 #include "support/text.h"
 #include "support/toyform.h"
@@ -32,7 +33,7 @@ const std::string kDumpDebugEof =
 // A toy form with a program's constants, its engine in the tools folder (so
 // that no start-up message is shown).
 std::unique_ptr<ToyForm> MakeForm(Workspace& ws, const char* id) {
-  const ProgramInfo& program = Program(id);
+  const ProgramInfo& program = kit::Program(id);
   fs::create_directories(ws.dir / "bin");
   Workspace::write(ws.dir / "bin" / program.engine, "");
   auto form = std::make_unique<ToyForm>(program, ws.env);

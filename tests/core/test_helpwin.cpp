@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KORVEL developers
-#include "core/helpwin.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/helpwin.h"
+#include "kit/registry.h"
 #include "support/fake_dialogs.h"
 #include "support/fakes.h"
 
@@ -46,15 +46,15 @@ TEST(HelpGeometry, SizedToTheText) {
 }
 
 TEST(HelpPaths, PerProgramAndStyle) {
-  EXPECT_EQ(HelpFilePath(PathStyle::Windows(), Program("gstwall2d"), "c:\\F77\\lib\\help", "HelpDoc.txt"),
+  EXPECT_EQ(HelpFilePath(PathStyle::Windows(), kit::Program("gstwall2d"), "c:\\F77\\lib\\help", "HelpDoc.txt"),
             "c:\\F77\\lib\\help\\stwall2d\\HelpDoc.txt");
-  EXPECT_EQ(HelpFilePath(PathStyle::Windows(), Program("gstlevee2d"), "d:\\h", "HelpDebug.txt"),
+  EXPECT_EQ(HelpFilePath(PathStyle::Windows(), kit::Program("gstlevee2d"), "d:\\h", "HelpDebug.txt"),
             "d:\\h\\stlevee2d\\HelpDebug.txt");
-  EXPECT_EQ(HelpFilePath(PathStyle::Windows(), Program("gstbank"), "C:\\stbank\\help", "HelpDoc.txt"),
+  EXPECT_EQ(HelpFilePath(PathStyle::Windows(), kit::Program("gstbank"), "C:\\stbank\\help", "HelpDoc.txt"),
             "C:\\stbank\\help\\HelpDoc.txt");
-  EXPECT_EQ(HelpFilePath(PosixStyle(), Program("gstseep3d"), "/opt/korvel/share/korvel/help", "HelpAbout.txt"),
+  EXPECT_EQ(HelpFilePath(PosixStyle(), kit::Program("gstseep3d"), "/opt/korvel/share/korvel/help", "HelpAbout.txt"),
             "/opt/korvel/share/korvel/help/stseep3d/HelpAbout.txt");
-  EXPECT_EQ(HelpFilePath(PosixStyle(), Program("gstbank"), "/h", "HelpAbout.txt"), "/h/HelpAbout.txt");
+  EXPECT_EQ(HelpFilePath(PosixStyle(), kit::Program("gstbank"), "/h", "HelpAbout.txt"), "/h/HelpAbout.txt");
 }
 
 TEST(HelpPaths, MissingFileMessage) {
@@ -80,7 +80,7 @@ class HelpWindow : public ::testing::Test {
   Environment env{PosixStyle(), dialogs, runner, printer};
   const char* helpTitle = "Echo Input Data Flag";
   std::optional<std::string> helpDir = root.string();
-  THelpWindow window{Program("gstwall2d"), env, helpTitle, helpDir};
+  THelpWindow window{kit::Program("gstwall2d"), env, helpTitle, helpDir};
 
   void SetUp() override { fs::create_directories(root / "stwall2d"); }
   void TearDown() override { fs::remove_all(root); }
@@ -165,7 +165,7 @@ TEST_F(HelpWindow, FolderIsNoHelpFile) {
 
 TEST_F(HelpWindow, BankReadsTheHelpRootItself) {
   const char* title = "About STBANK2D";
-  THelpWindow bank{Program("gstbank"), env, title, helpDir};
+  THelpWindow bank{kit::Program("gstbank"), env, title, helpDir};
   WriteHelp(root / "HelpAbout.txt", "about\n");
   bank.OpenHelpTopic("HelpAbout.txt");
   EXPECT_TRUE(bank.showing());

@@ -10,6 +10,7 @@
 #include "core/histwin.h"
 #include "core/numconv.h"
 #include "core/programs.h"
+#include "kit/registry.h"
 #include "support/fake_dialogs.h"
 
 namespace korvel {
@@ -72,7 +73,7 @@ struct HistWindowTest : ::testing::Test {
 
   std::unique_ptr<THistWindow> Make(const char* program) {
     Environment env{style, dialogs, runner, printer};
-    auto w = std::make_unique<THistWindow>(Program(program), env);
+    auto w = std::make_unique<THistWindow>(kit::Program(program), env);
     w->plotContext = [this] { return context; };
     w->openHelp = [this](const char* title, const std::string& file) { helpOpened.emplace_back(title, file); };
     return w;

@@ -10,6 +10,7 @@
 // The reduced frame has a life cycle of its own (test_reduced_frame.cpp).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "core/printwin.h"
 #include "core/programs.h"
 #include "core/summarywin.h"
+#include "kit/registry.h"
 #include "support/formdriver.h"
 #include "support/text.h"
 #include "support/toyform.h"
@@ -43,8 +45,8 @@ const char* const kResultActions[] = {"MenuViewMesh", "MenuViewField", "MenuView
 
 std::vector<const ProgramInfo*> FullFramePrograms() {
   std::vector<const ProgramInfo*> out;
-  for (const ProgramInfo& p : kPrograms)
-    if (!p.minimalFrame) out.push_back(&p);
+  for (const kit::FrontEnd* f : kit::FrontEnds())
+    if (!f->info.minimalFrame) out.push_back(&f->info);
   return out;
 }
 
@@ -63,12 +65,8 @@ class Lifecycle : public ::testing::TestWithParam<const ProgramInfo*>, public Fo
   std::string base() const { return program().defaultBaseName; }
   std::string dataFile() const { return base() + ".dat"; }
   std::string caps() const { return program().engineCaps; }
-  // "RunStwall2d"
-  std::string runAction() const {
-    std::string engine = program().engine;
-    engine[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(engine[0])));
-    return "Run" + engine;
-  }
+  // The Run menu's action, found by its role; its name is checked below.
+  std::string runAction() const { return form->findAction(forms::Action::Role::Run)->name(); }
   std::string enginePath() const { return (ws.dir / "bin" / program().engine).string(); }
   std::string runMessage() const {
     return "Error: Unable to execute " + std::string(program().engine) + ". Check that it is in the BINDIR set in " +
@@ -111,6 +109,30 @@ TEST_P(Lifecycle, StartUpEnablesTheUnconditionalActionsAndNoResultWithoutFiles) 
   EXPECT_EQ(EnabledResults(), Shown{});
   EXPECT_EQ(form->JobTitle, program().defaultJobTitle);
   EXPECT_EQ(form->DataFileName, dataFile());
+}
+
+// The Run action's name is "Run" and the engine's name with a capital, the
+// one action of the Run menu.
+TEST(RunAction, IsNamedAfterTheEngineAndIsTheRunMenu) {
+  const struct {
+    const char* program;
+    const char* action;
+  } cases[] = {{"gstwall2d", "RunStwall2d"}, {"gstlevee2d", "RunStlevee2d"}, {"gstbank", "RunStbank2d"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    Workspace ws;
+    ToyForm form(kit::Program(c.program), ws.env);
+    const forms::Action* run = form.findAction(forms::Action::Role::Run);
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->name(), c.action);
+    EXPECT_EQ(run->caption(), "&Run");
+    EXPECT_EQ(run->shortcut(), "F5");
+    const auto& menus = form.menus();
+    const auto menu =
+        std::find_if(menus.begin(), menus.end(), [](const forms::Menu& m) { return m.caption == "&Run"; });
+    ASSERT_NE(menu, menus.end());
+    EXPECT_EQ(menu->actions, std::vector<std::string>{c.action});
+  }
 }
 
 // ---- the save prompt

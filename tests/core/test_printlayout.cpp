@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KORVEL developers
-#include "core/printlayout.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,8 +9,10 @@
 #include <vector>
 
 #include "core/environment.h"
+#include "core/printlayout.h"
 #include "core/printwin.h"
 #include "core/programs.h"
+#include "kit/registry.h"
 #include "support/fake_dialogs.h"
 #include "support/fakes.h"
 
@@ -230,7 +230,7 @@ class PrintWindow : public ::testing::Test {
   NoRunner runner;
   FakePrinter printer = testing::CancellingPrinter();
   Environment env{PathStyle::Windows(), dialogs, runner, printer};
-  TPrintWindow window{Program("gstwall2d"), env};
+  TPrintWindow window{kit::Program("gstwall2d"), env};
   const std::string path = ::testing::TempDir() + "korvel_printwin_" + std::to_string(::getpid()) + ".dat";
 
   void SetUp() override {

@@ -9,12 +9,13 @@
 #include "core/programs.h"
 #include "core/programtext.h"
 #include "core/resultactions.h"
+#include "kit/registry.h"
 
 namespace korvel {
 namespace {
 
 TEST(ProgramTexts, PlaceholderIsFilledAndNothingElse) {
-  const ProgramInfo& foot = Program("gstfoot2d");
+  const ProgramInfo& foot = kit::Program("gstfoot2d");
   EXPECT_EQ(FillProgramText("then rerun {ENGINE}.", foot), "then rerun STFOOT2D.");
   EXPECT_EQ(FillProgramText("{ENGINE} and {ENGINE}", foot), "STFOOT2D and STFOOT2D");
   // An engine's name written out is a word like any other.
@@ -23,13 +24,14 @@ TEST(ProgramTexts, PlaceholderIsFilledAndNothingElse) {
 }
 
 TEST(ProgramTexts, MissingResultMessagesNameTheProgramsEngine) {
-  EXPECT_EQ(MissingResultMessage(results::MenuViewMesh, Program("gstbank"), "bank2d"),
+  EXPECT_EQ(MissingResultMessage(results::MenuViewMesh, kit::Program("gstbank"), "bank2d"),
             "Displaced mesh file (bank2d.dis) not found. Unable to view mesh. Make sure that plot displaced mesh "
             "option is turned on in data form, then rerun STBANK2D.");
-  EXPECT_EQ(MissingResultMessage(results::ViewGradSDFld, Program("gstlevee2d"), "dam"),
+  EXPECT_EQ(MissingResultMessage(results::ViewGradSDFld, kit::Program("gstlevee2d"), "dam"),
             "Gradient field SD file (dam.gps) not found. Unable to view field. Make sure that plot gradient "
             "statistics fields option is turned on in data form, then rerun STLEVEE2D.");
-  for (const ProgramInfo& program : kPrograms) {
+  for (const kit::FrontEnd* f : kit::FrontEnds()) {
+    const ProgramInfo& program = f->info;
     for (const ResultAction* action :
          {&results::MenuViewMesh, &results::MenuViewMeshPs, &results::MenuViewField, &results::MenuViewSummary,
           &results::ViewFlownet, &results::ViewField, &results::ViewSummary, &results::ViewGradMNFld,

@@ -11,6 +11,7 @@
 
 #include "core/headless.h"
 #include "core/programs.h"
+#include "kit/registry.h"
 #include "support/fakes.h"
 #include "support/text.h"
 #include "support/toyform.h"
@@ -42,7 +43,7 @@ TEST(Questions, AnsweredAsScripted) {
   };
   for (const Case& c : {Case{true, "0.05"}, Case{false, "0.5"}}) {
     Workspace ws;
-    ToyForm form(Program("gstsink2d"), ws.env);
+    ToyForm form(kit::Program("gstsink2d"), ws.env);
     ws.dialogs.take();
     AskBeforeSaving(form);
     ws.dialogs.yesNoAnswers = {c.yes};
@@ -54,7 +55,7 @@ TEST(Questions, AnsweredAsScripted) {
 
 TEST(Questions, WithoutAWindowTheAnswerIsNo) {
   Workspace ws;  // the current folder
-  Headless headless([](Environment& env) { return std::make_unique<ToyForm>(Program("gstsink2d"), env); }, false);
+  Headless headless([](Environment& env) { return std::make_unique<ToyForm>(kit::Program("gstsink2d"), env); }, false);
   auto& form = static_cast<ToyForm&>(*headless.form);
   AskBeforeSaving(form);
   form.FileSaveExecute();

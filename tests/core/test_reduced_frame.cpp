@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/programs.h"
+#include "kit/registry.h"
 #include "support/fakes.h"
 #include "support/text.h"
 #include "support/toyform.h"
@@ -29,7 +30,7 @@ const char* const kGradient = "The slope gradient must be a positive integer (eg
 
 class ReducedFrame : public ::testing::Test {
  protected:
-  ReducedFrame() : form(std::make_unique<ToyForm>(Program("gstbank"), ws.env)) {
+  ReducedFrame() : form(std::make_unique<ToyForm>(kit::Program("gstbank"), ws.env)) {
     EXPECT_EQ(ws.dialogs.take(), Names{});
   }
 
@@ -75,7 +76,7 @@ TEST(Frames, ExitAfterAChange) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program);
     Workspace ws;
-    ToyForm form(Program(c.program), ws.env);
+    ToyForm form(kit::Program(c.program), ws.env);
     ws.dialogs.take();
     form.show();
     form.CountBox.userType("9");  // still being typed

@@ -11,6 +11,7 @@
 
 #include "core/histwin.h"
 #include "core/programs.h"
+#include "kit/registry.h"
 #include "support/fake_dialogs.h"
 
 namespace korvel {
@@ -45,7 +46,7 @@ struct ViewResultsTest : ::testing::Test {
 
   std::unique_ptr<THistWindow> Make(const char* program, const HistKindSpec& kind) {
     Environment env{PathStyle(), dialogs, runner, printer};
-    auto w = std::make_unique<THistWindow>(Program(program), env);
+    auto w = std::make_unique<THistWindow>(kit::Program(program), env);
     w->plotContext = [this] { return context; };
     w->openResults = [this](const SampleAnalysis& a) { shown = a; };
     EXPECT_TRUE(w->PrepareHistWindow(&kind, 100));

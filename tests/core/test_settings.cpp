@@ -9,6 +9,7 @@
 
 #include "core/programs.h"
 #include "core/settings.h"
+#include "kit/registry.h"
 #include "support/fake_dialogs.h"
 
 namespace korvel {
@@ -52,7 +53,7 @@ class Settings : public ::testing::Test {
 
 TEST_F(Settings, OnlyBinDirGivesTwoMessagesAndTheDefaults) {
   PathStyle s = Windows("BINDIR " + dir.string() + "\n");
-  Locations loc = ReadSettings(s, Program("gstwall2d"), dialogs);
+  Locations loc = ReadSettings(s, kit::Program("gstwall2d"), dialogs);
   EXPECT_EQ(dialogs.take(), (std::vector<std::string>{"Error: " + Quoting(kNoHelp, s), "Error: " + Quoting(kNoGhost, s)}));
   EXPECT_EQ(loc.BinDir, dir.string());
   EXPECT_EQ(loc.HelpDir, "c:\\F77\\lib\\help");
@@ -64,7 +65,7 @@ TEST_F(Settings, OnlyBinDirGivesTwoMessagesAndTheDefaults) {
 
 TEST_F(Settings, KeysArePrefixMatchedCaseSensitiveAndTheLastValueWins) {
   PathStyle s = Windows("BINDIRX one\nHELPDIR h1 GHOSTVIEW g\nbindir lower\nHELPDIR h2\nOTHER x BINDIR two\n");
-  Locations loc = ReadSettings(s, Program("gstwall2d"), dialogs);
+  Locations loc = ReadSettings(s, kit::Program("gstwall2d"), dialogs);
   EXPECT_TRUE(dialogs.take().empty());
   EXPECT_EQ(loc.BinDir, "two");
   EXPECT_EQ(loc.HelpDir, "h2");
@@ -73,7 +74,7 @@ TEST_F(Settings, KeysArePrefixMatchedCaseSensitiveAndTheLastValueWins) {
 
 TEST_F(Settings, ValueWithABlankIsCutAndTheRestIsTheNextKey) {
   PathStyle s = Windows("GHOSTVIEW c:\\Program Files\\gs\nHELPDIR h\nBINDIR b\n");
-  Locations loc = ReadSettings(s, Program("gstwall2d"), dialogs);
+  Locations loc = ReadSettings(s, kit::Program("gstwall2d"), dialogs);
   EXPECT_EQ(loc.GhostViewPath, "c:\\Program");
   // The pairs shift: ("Files\gs", "HELPDIR"), ("h", "BINDIR"), then "b"
   // alone ends the reading, so both keys are lost.
@@ -84,7 +85,7 @@ TEST_F(Settings, ValueWithABlankIsCutAndTheRestIsTheNextKey) {
 
 TEST_F(Settings, LowerCaseKeyIsNotRecognisedAndAKeyWithoutValueEndsTheReading) {
   PathStyle s = Windows("bindir x\nHELPDIR h\nGHOSTVIEW");
-  Locations loc = ReadSettings(s, Program("gstwall2d"), dialogs);
+  Locations loc = ReadSettings(s, kit::Program("gstwall2d"), dialogs);
   EXPECT_EQ(dialogs.take(), (std::vector<std::string>{"Error: " + Quoting(kNoBin, s), "Error: " + Quoting(kNoGhost, s)}));
   EXPECT_EQ(loc.EnginePath, "c:\\F77\\bin\\stwall2d.exe");
 }
@@ -94,25 +95,25 @@ TEST_F(Settings, EngineFoundInBinDirIsUsed) {
   PathStyle s = PathStyle::Posix("/opt/k");
   s.settingsFile = (dir / "korvel.inf").string();
   std::ofstream(s.settingsFile) << "BINDIR " << dir.string() << "\nHELPDIR /h\nGHOSTVIEW /usr/bin/gv\n";
-  Locations loc = ReadSettings(s, Program("gstwall2d"), dialogs);
+  Locations loc = ReadSettings(s, kit::Program("gstwall2d"), dialogs);
   EXPECT_TRUE(dialogs.take().empty());
   EXPECT_EQ(loc.EnginePath, (dir / "stwall2d").string());
 }
 
 TEST_F(Settings, SeepageProgramsReportAMissingDefaultEngine) {
   PathStyle s = Windows("BINDIR " + dir.string() + "\nHELPDIR h\nGHOSTVIEW g\n");
-  ReadSettings(s, Program("gstseep2d"), dialogs);
+  ReadSettings(s, kit::Program("gstseep2d"), dialogs);
   EXPECT_EQ(dialogs.take(), (std::vector<std::string>{"Error: Cannot find stseep2d.exe. You will not be able to run it."}));
   PathStyle p = PathStyle::Posix("/nonexistent-prefix");
   p.settingsFile = s.settingsFile;
-  ReadSettings(p, Program("gstlevee2d"), dialogs);
+  ReadSettings(p, kit::Program("gstlevee2d"), dialogs);
   EXPECT_EQ(dialogs.take(), (std::vector<std::string>{"Error: Cannot find stlevee2d. You will not be able to run it."}));
 }
 
 TEST_F(Settings, MissingFileLeavesEverythingUnset) {
   for (PathStyle s : {PathStyle::Windows(), PathStyle::Posix("/p")}) {
     s.settingsFile = (dir / "absent.inf").string();
-    Locations loc = ReadSettings(s, Program("gstwall2d"), dialogs);
+    Locations loc = ReadSettings(s, kit::Program("gstwall2d"), dialogs);
     EXPECT_FALSE(loc.BinDir || loc.HelpDir || loc.GhostViewPath || loc.EnginePath);
     EXPECT_EQ(dialogs.take(),
               (std::vector<std::string>{
@@ -125,13 +126,13 @@ TEST_F(Settings, MissingFileLeavesEverythingUnset) {
 TEST(PathStyles, DefaultsPerStyleAndProgram) {
   PathStyle w = PathStyle::Windows();
   EXPECT_EQ(w.settingsFile, "c:\\windows\\inf\\korvel.inf");
-  EXPECT_EQ(w.defaultEnginePath(Program("gstsink3d")), "d:\\F77\\bin\\stsink3d.exe");
-  EXPECT_EQ(w.defaultGhostView(Program("gstsink3d")), "d:\\ghostscript\\gsview\\gsview32.exe");
-  EXPECT_EQ(w.defaultHelpDir(Program("gstfoot2d")), "c:\\F77\\lib\\help");
+  EXPECT_EQ(w.defaultEnginePath(kit::Program("gstsink3d")), "d:\\F77\\bin\\stsink3d.exe");
+  EXPECT_EQ(w.defaultGhostView(kit::Program("gstsink3d")), "d:\\ghostscript\\gsview\\gsview32.exe");
+  EXPECT_EQ(w.defaultHelpDir(kit::Program("gstfoot2d")), "c:\\F77\\lib\\help");
   PathStyle p = PathStyle::Posix("/opt/korvel");
-  EXPECT_EQ(p.defaultEnginePath(Program("gstwall2d")), "/opt/korvel/libexec/korvel/stwall2d");
-  EXPECT_EQ(p.defaultHelpDir(Program("gstwall2d")), "/opt/korvel/share/korvel/help");
-  EXPECT_EQ(p.defaultGhostView(Program("gstwall2d")), "/usr/bin/gv");
+  EXPECT_EQ(p.defaultEnginePath(kit::Program("gstwall2d")), "/opt/korvel/libexec/korvel/stwall2d");
+  EXPECT_EQ(p.defaultHelpDir(kit::Program("gstwall2d")), "/opt/korvel/share/korvel/help");
+  EXPECT_EQ(p.defaultGhostView(kit::Program("gstwall2d")), "/usr/bin/gv");
 }
 
 TEST(PathStyles, PosixSettingsFileFollowsXdgConfigHome) {

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KORVEL developers
-#include "core/summary.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,7 +12,9 @@
 
 #include "core/dataline.h"
 #include "core/environment.h"
+#include "core/summary.h"
 #include "core/summarywin.h"
+#include "kit/registry.h"
 #include "support/fake_dialogs.h"
 #include "support/fakes.h"
 
@@ -219,9 +219,9 @@ TEST(SummaryExtraction, MissingFileGivesNothing) {
 
 TEST(SummaryMessages, NameTheFileAndTheEngine) {
   const std::string f = "c:\\runs\\wall.stt";
-  EXPECT_EQ(SummaryNotFoundMessage(Program("gstwall2d"), f),
+  EXPECT_EQ(SummaryNotFoundMessage(kit::Program("gstwall2d"), f),
             "Results file, c:\\runs\\wall.stt, not found! Run STWALL2D before viewing summary.");
-  EXPECT_EQ(SummaryNotFoundMessage(Program("gstbank"), f),
+  EXPECT_EQ(SummaryNotFoundMessage(kit::Program("gstbank"), f),
             "Results file, c:\\runs\\wall.stt, not found! Run STBANK2D before viewing summary.");
   struct Row {
     const char* program;
@@ -248,7 +248,7 @@ TEST(SummaryMessages, NameTheFileAndTheEngine) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.program);
-    EXPECT_EQ(SummaryFailureMessage(Program(r.program), r.outcome, f), r.text);
+    EXPECT_EQ(SummaryFailureMessage(kit::Program(r.program), r.outcome, f), r.text);
   }
 }
 
@@ -264,7 +264,7 @@ class SummaryWindow : public ::testing::Test {
   NoRunner runner;
   FakePrinter printer = testing::CancellingPrinter();
   Environment env{PathStyle::Windows(), dialogs, runner, printer};
-  TSummaryForm form{Program("gstwall2d"), env};
+  TSummaryForm form{kit::Program("gstwall2d"), env};
   const std::string good = WriteTemp("good.stt", "Initial generator seed = 7\nStatistics based on 9\nmean 2\n");
   const Lines goodLines{"", "Initial generator seed = 7", "", "Statistics based on 9", "", "mean 2"};
 

@@ -22,6 +22,7 @@
 #include "core/process.h"
 #include "core/programs.h"
 #include "core/summarywin.h"
+#include "kit/registry.h"
 #include "soil/correlation.h"
 #include "soil/propertyblock.h"
 #include "soil/simulation.h"
@@ -43,7 +44,7 @@ constexpr float kSevenDigitsShort = 0.123456791f;
 
 class WindowFaults : public ::testing::Test {
  protected:
-  WindowFaults() : form(std::make_unique<ToyForm>(Program("gstwall2d"), ws.env)) { ws.dialogs.take(); }
+  WindowFaults() : form(std::make_unique<ToyForm>(kit::Program("gstwall2d"), ws.env)) { ws.dialogs.take(); }
 
   void Execute(const char* action) { form->action(action).execute(); }
   void Type(forms::Edit& box, const std::string& text) {
@@ -267,8 +268,8 @@ TEST_F(WindowFaults, CancelledRunSaysSoAndKeepsItsFilesFromPassingForResults) {
   };
   ws.runner.statuses = {kCancelledStatus};
   EXPECT_EQ(form->RunExecute(), TForm1Base::RunOutcome::Cancelled);
-  EXPECT_EQ(ws.dialogs.take(), Shown{"Error: " + RunCancelledMessage(Program("gstwall2d"))});
-  EXPECT_EQ(RunCancelledMessage(Program("gstwall2d")),
+  EXPECT_EQ(ws.dialogs.take(), Shown{"Error: " + RunCancelledMessage(kit::Program("gstwall2d"))});
+  EXPECT_EQ(RunCancelledMessage(kit::Program("gstwall2d")),
             "The run of stwall2d was cancelled before it finished. The result files it wrote are incomplete, so they "
             "cannot be viewed until a run completes.");
   EXPECT_FALSE(Enabled("MenuViewSummary"));

@@ -74,15 +74,10 @@ class FrontEndWindow {
   }
   QWidget* window() { return app->mainWindow().window(); }
   QAction* action(const char* name) { return window()->findChild<QAction*>(name); }
-  // A control's widget, made now if the window has not needed it yet (a
-  // hidden or unscrolled control, or one in such a group); a radio item's
-  // ("<group>_<n>") with its group's.
+  // A control's widget, or a radio item's ("<group>_<n>").
   template <class W = QWidget>
   W* widget(const char* name) {
-    qt::FormWindow& shown = app->mainWindow();
-    if (QWidget* w = shown.widget(name)) return qobject_cast<W*>(w);
-    const std::string item = name;
-    if (const auto cut = item.rfind('_'); cut != std::string::npos) shown.widget(item.substr(0, cut));
+    if (QWidget* w = app->mainWindow().widget(name)) return qobject_cast<W*>(w);
     return window()->findChild<W*>(name);
   }
   QLineEdit* box(const char* name) { return widget<QLineEdit>(name); }
@@ -110,14 +105,9 @@ class FrontEndWindow {
     QVERIFY2(button, name);
     button->click();
   }
-  // Builds the widgets of every shown control: those below the first
-  // screenful are built at the first scroll.
-  void buildAllControls() { app->mainWindow().scrollBox()->verticalScrollBar()->setValue(1); }
   // Every window of the front-end, built but not shown if it has not been:
-  // the main window with all its controls, then the help, summary, print
-  // and histogram windows.
+  // the main window, then the help, summary, print and histogram windows.
   std::vector<QWidget*> allWindows() {
-    buildAllControls();
     std::vector<const forms::Form*> forms{&form().helpWindow(), &form().summaryWindow(), &form().printWindow()};
     if (form().histWindow()) forms.push_back(form().histWindow());
     std::vector<QWidget*> out{window()};

@@ -532,8 +532,8 @@ class BindingTest : public QObject {
     QVERIFY(!plain.window()->isVisible());
   }
 
-  // Hidden controls get their widgets late; they must still sit where
-  // building them first would have put them.
+  // A control hidden when the window is built and shown later shows what
+  // was set meanwhile, in its place in the tab order and the stacking order.
   void controlsShownLateKeepTheirTabAndStackingPlace() {
     forms::Form form("Late");
     form.setSize(300, 200);
@@ -574,12 +574,13 @@ class BindingTest : public QObject {
     QCOMPARE(neverLabel->text(), QString("now"));
   }
 
-  // A hidden container and its members get their widgets when it is shown,
-  // the members inside it; a hidden member of a shown container gets its
-  // own when it is shown, in its place in the container; asking for a
-  // waiting member's widget makes its container's too.
-  void containersShownLateBringTheirMembers() {
-    forms::Form form("LateGroups");
+  // Every control has its widget once the window is built, whether shown,
+  // hidden, inside a hidden container or below the first screenful of a
+  // scrolling form; members sit in their container's widget, and showing a
+  // container or a member later shows what was set while hidden.
+  void everyControlIsBuiltWithItsWindow() {
+    forms::Form form("Groups");
+    form.setScrolling(true);
     form.setSize(400, 300);
     auto addGroup = [&](const char* name, QRect at, bool visible) -> forms::GroupBox& {
       auto& group = form.add<forms::GroupBox>(name);
@@ -599,67 +600,40 @@ class BindingTest : public QObject {
     auto& hiddenInner = addMember("HiddenInnerBox", "LateGroup", {10, 50, 50, 21}, false);
     addGroup("ShownGroup", {220, 10, 150, 100}, true);
     auto& lateMember = addMember("LateMember", "ShownGroup", {10, 30, 100, 21}, false);
-    addGroup("OtherGroup", {10, 150, 200, 100}, false);
-    addMember("AskedBox", "OtherGroup", {5, 25, 50, 21}, true);
-    FormWindow plain(form);
+    addGroup("LowGroup", {10, 500, 200, 80}, true);
+    addMember("LowBox", "LowGroup", {10, 30, 50, 21}, true);
+    FormWindow window(form);
+    auto made = [&](const char* name) { return window.window()->findChild<QWidget*>(name); };
+    struct Member {
+      const char *name, *container;
+    };
+    for (const Member& m : {Member{"InnerBox", "LateGroup"}, Member{"HiddenInnerBox", "LateGroup"},
+                            Member{"LateMember", "ShownGroup"}, Member{"LowBox", "LowGroup"}}) {
+      QVERIFY2(made(m.name) && made(m.container), m.name);
+      QCOMPARE(made(m.name)->parentWidget(), made(m.container));
+    }
     form.show();
-    QVERIFY(QTest::qWaitForWindowActive(plain.window()));
-    auto made = [&](const char* name) { return plain.window()->findChild<QWidget*>(name); };
-    for (const char* name : {"LateGroup", "InnerBox", "HiddenInnerBox", "LateMember", "OtherGroup", "AskedBox"})
-      QVERIFY2(!made(name), name);
-    QVERIFY(made("ShownGroup"));
+    QVERIFY(QTest::qWaitForWindowActive(window.window()));
+    QVERIFY(!made("LateGroup")->isVisible());
+    QVERIFY(!made("LateMember")->isVisible());
+    QCOMPARE(window.scrollBox()->widget()->minimumHeight(), 580);
 
     inner.setText("typed while hidden");
     late.setVisible(true);
-    QVERIFY(made("LateGroup") && made("InnerBox"));
-    QCOMPARE(made("InnerBox")->parentWidget(), made("LateGroup"));
-    QCOMPARE(made("InnerBox")->geometry(), QRect(10, 20, 50, 21));
     QVERIFY(made("InnerBox")->isVisible());
-    QCOMPARE(Find<QLineEdit>(plain, "InnerBox")->text(), QString("typed while hidden"));
-    QVERIFY(!made("HiddenInnerBox"));
+    QCOMPARE(made("InnerBox")->geometry(), QRect(10, 20, 50, 21));
+    QCOMPARE(Find<QLineEdit>(window, "InnerBox")->text(), QString("typed while hidden"));
+    QVERIFY(!made("HiddenInnerBox")->isVisible());
     hiddenInner.setVisible(true);
-    QCOMPARE(made("HiddenInnerBox")->parentWidget(), made("LateGroup"));
     QVERIFY(made("HiddenInnerBox")->isVisible());
-
     lateMember.setVisible(true);
-    QCOMPARE(made("LateMember")->parentWidget(), made("ShownGroup"));
+    QVERIFY(made("LateMember")->isVisible());
     QCOMPARE(made("LateMember")->geometry(), QRect(10, 30, 100, 21));
-
-    QWidget* asked = plain.widget("AskedBox");
-    QVERIFY(asked && made("OtherGroup"));
-    QCOMPARE(asked->parentWidget(), made("OtherGroup"));
-    QVERIFY(!made("OtherGroup")->isVisible());
-  }
-
-  // A container below the first screenful of a scrolling form comes with
-  // its members at the first scroll; the scrolling area reached it before.
-  void containersBelowTheFoldComeAtTheFirstScroll() {
-    forms::Form form("Tall");
-    StartTall(form);
-    auto& group = form.add<forms::GroupBox>("LowGroup");
-    group.setGeometry(10, 500, 200, 80);
-    auto& member = form.add<forms::Edit>("LowBox");
-    member.setParentName("LowGroup");
-    member.setGeometry(10, 30, 50, 21);
-    FormWindow tall(form);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(tall.window()));
-    QVERIFY(!tall.window()->findChild<QWidget*>("LowGroup"));
-    QVERIFY(!tall.window()->findChild<QWidget*>("LowBox"));
-    QCOMPARE(tall.scrollBox()->widget()->minimumHeight(), 580);
-
-    tall.scrollBox()->verticalScrollBar()->setValue(100);
-    auto* low = tall.window()->findChild<QWidget*>("LowGroup");
-    auto* box = tall.window()->findChild<QWidget*>("LowBox");
-    QVERIFY(low && box);
-    QCOMPARE(box->parentWidget(), low);
-    QCOMPARE(box->geometry(), QRect(10, 30, 50, 21));
-    QVERIFY(box->isVisible());
   }
 
   // A parent name that names no group box or panel leaves the control on
-  // the form itself: it counts for the scroll extent while it waits.
-  void onlyContainersHoldWaitingMembers() {
+  // the form itself, where it counts for the scroll extent.
+  void onlyContainersHoldMembers() {
     forms::Form form("Tall");
     StartTall(form);
     form.add<forms::Edit>("LowBox").setGeometry(10, 500, 60, 21);
@@ -669,7 +643,6 @@ class BindingTest : public QObject {
     FormWindow tall(form);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(tall.window()));
-    QVERIFY(!tall.window()->findChild<QWidget*>("LowerBox"));
     QCOMPARE(tall.scrollBox()->widget()->minimumHeight(), 721);
     QWidget* box = tall.widget("LowerBox");
     QVERIFY(box);

@@ -4,13 +4,18 @@
 // Every registered front-end on the desktops engineers use: to a screen
 // reader every input control of its windows has a name of its own and
 // every Help button names its topic; under a dark theme every text reads
-// against its background. (Scale factors and right-to-left run the smoke
-// table, tests/smoke/gui.)
+// against its background; a job title, a folder and a file name in any
+// script are shown shaped and written and read back byte for byte. (Scale
+// factors and right-to-left run the smoke table, tests/smoke/gui.)
 #include <QAccessible>
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QtTest>
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,9 +23,14 @@
 #include "gui/desktopchecks.h"
 #include "gui/frontendwindow.h"
 #include "kit/registry.h"
+#include "support/text.h"
 
 using korvel::testing::Workspace;
 namespace checks = korvel::testing;
+
+// What shaping does to a line of text in a script (see
+// anyScriptIsShapedWrittenAndReadBack).
+enum Shaping { Joined, Composed, Ideographs, Kerned };
 
 class DesktopWindows : public QObject, public korvel::testing::FrontEndWindow {
   Q_OBJECT
@@ -37,6 +47,18 @@ class DesktopWindows : public QObject, public korvel::testing::FrontEndWindow {
   static QString Description(QWidget* w) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
     return iface ? iface->text(QAccessible::Description) : QString();
+  }
+
+  // The glyphs a line of text is set with in a font, fallback fonts
+  // included, as the widgets draw it.
+  static QList<quint32> Glyphs(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<quint32> glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns()) glyphs += run.glyphIndexes();
+    return glyphs;
   }
 
   QPalette desktop_;
@@ -93,7 +115,6 @@ class DesktopWindows : public QObject, public korvel::testing::FrontEndWindow {
     QVERIFY(startRow());
     QFETCH(QString, control);
     QFETCH(QString, name);
-    buildAllControls();
     QWidget* w = widget(control.toUtf8().constData());
     QVERIFY(w);
     QCoreApplication::processEvents();
@@ -127,12 +148,95 @@ class DesktopWindows : public QObject, public korvel::testing::FrontEndWindow {
     QVERIFY(buttons > 0);
   }
 
+  // Text in scripts other than Latin: the job title, the folder and the
+  // file name of a data file. Shown shaped in the forms' font and the
+  // desktop's (every character has a glyph; Arabic letters take their
+  // joined forms; a Vietnamese letter typed as a base and combining marks
+  // takes no more room than the letter alone); saved as their UTF-8 bytes, and read
+  // back the same. (Scripts: Arabic, Vietnamese with combining marks,
+  // Chinese, Japanese and Korean, and Latin, whose kerning is shaping too.)
+  void anyScriptIsShapedWrittenAndReadBack_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("shaping");
+    QTest::newRow("Arabic") << QString::fromUtf8("تحليل الجدار الاستنادي") << int(Joined);
+    QTest::newRow("Vietnamese") << QString::fromUtf16(u"Pha\u0302n ti\u0301ch tu\u031bo\u031b\u0300ng cha\u0306\u0301n")
+                                << int(Composed);
+    QTest::newRow("CJK") << QString::fromUtf8("挡土墙分析 土圧の解析 옹벽 해석") << int(Ideographs);
+    // Latin needs shaping too: pairs such as "AV" and "Wa" are kerned.
+    QTest::newRow("Latin") << QString("AVATAR WAVE Walls") << int(Kerned);
+  }
+  void anyScriptIsShapedWrittenAndReadBack() {
+    QFETCH(QString, text);
+    QFETCH(int, shaping);
+    QVERIFY(start("gstwall2d"));
+    const std::string bytes = text.toStdString();
+    const std::filesystem::path folder = ws->dir / bytes;
+    const std::string file = (folder / (bytes + ".dat")).string();
+    std::filesystem::create_directories(folder);
+
+    // Typed through the input method, as such text is on the desktop.
+    QLineEdit* title = box("JobTitleBox");
+    title->setFocus();
+    title->selectAll();
+    QInputMethodEvent typed;
+    typed.setCommitString(text);
+    QApplication::sendEvent(title, &typed);
+    widget("NxeBox")->setFocus();
+    QCOMPARE(form().JobTitle, bytes);
+    ws->dialogs.saveAsAnswers.push_back(file);
+    trigger("FileSaveAs");
+    QCOMPARE(ws->dialogs.take(), std::vector<std::string>{"SaveDialog"});
+    std::string expected = korvel::testing::Golden("gstwall2d");
+    expected.replace(0, expected.find('\n'), bytes);
+    QCOMPARE(korvel::testing::ReadFile(file), expected);
+    QTRY_VERIFY(window()->windowTitle().contains(text + ".dat"));  // the title follows the document
+
+    ws->dialogs.openAnswers.push_back(file);
+    trigger("FileNew");
+    trigger("FileOpen");
+    QCOMPARE(ws->dialogs.take(), std::vector<std::string>{"OpenDialog"});
+    QCOMPARE(box("JobTitleBox")->text(), text);
+    QCOMPARE(form().DataFileName, file);
+    trigger("FileSave");
+    QCOMPARE(korvel::testing::ReadFile(file), expected);
+
+    for (const QFont& font : {box("JobTitleBox")->font(), QApplication::font()}) {
+      const QList<quint32> glyphs = Glyphs(text, font);
+      QVERIFY2(!glyphs.contains(0), qPrintable(font.family() + ": a character has no glyph"));
+      switch (shaping) {
+        case Joined: {
+          QList<quint32> alone;
+          for (const QChar c : text) alone += Glyphs(QString(c), font);
+          QVERIFY2(glyphs != alone, qPrintable(font.family() + ": letters not joined"));
+          break;
+        }
+        case Composed: {  // the marks sit on their letters: no wider than the letters alone
+          QString letters = text;
+          letters.removeIf([](QChar c) { return c.isMark(); });
+          const QFontMetricsF metrics(font);
+          const qreal typed = metrics.horizontalAdvance(text), bare = metrics.horizontalAdvance(letters);
+          QVERIFY2(qAbs(typed - bare) <= 1, qPrintable(QString("%1: %2 against %3").arg(font.family()).arg(typed).arg(bare)));
+          break;
+        }
+        case Ideographs:
+          QCOMPARE(glyphs.size(), text.size());
+          break;
+        case Kerned: {  // narrower than its letters set one by one
+          const QFontMetricsF metrics(font);
+          qreal apart = 0;
+          for (const QChar c : text) apart += metrics.horizontalAdvance(c);
+          QVERIFY2(metrics.horizontalAdvance(text) < apart - 1, qPrintable(font.family() + ": not kerned"));
+          break;
+        }
+      }
+    }
+  }
+
   // A dark theme chosen while the program runs reaches the windows built
   // before (main, help) and after (summary, print, histogram) the change.
   void everyTextReadsInADarkTheme_data() { frontEndRows(); }
   void everyTextReadsInADarkTheme() {
     QVERIFY(startRow());
-    buildAllControls();
     app->windowOf(form().helpWindow());
     QApplication::setPalette(checks::DarkPalette());
     for (QWidget* w : allWindows()) {

@@ -22,7 +22,6 @@ class Gstlevee2dWindow : public QObject, public korvel::testing::FrontEndWindow 
     std::filesystem::create_directories(ws->dir / "bin");
     korvel::testing::Workspace::write(ws->dir / "bin" / "stlevee2d", "");
     if (!start("gstlevee2d")) return false;
-    buildAllControls();
     return true;
   }
 

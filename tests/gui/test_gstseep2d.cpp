@@ -23,7 +23,6 @@ class Gstseep2dWindow : public QObject, public korvel::testing::FrontEndWindow {
     std::filesystem::create_directories(ws->dir / "bin");
     korvel::testing::Workspace::write(ws->dir / "bin" / "stseep2d", "");
     if (!start("gstseep2d")) return false;
-    buildAllControls();
     return true;
   }
 

@@ -52,7 +52,6 @@ class Gstsink2dWindow : public QObject, public korvel::testing::FrontEndWindow {
     env = std::make_unique<korvel::Environment>(korvel::Environment{ws->style, ws->dialogs, *runner, *printer});
     QVERIFY(start("gstsink2d", env.get()));
     QVERIFY(ws->dialogs.take().empty());
-    buildAllControls();
   }
   void cleanup() {
     app.reset();

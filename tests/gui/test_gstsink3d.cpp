@@ -48,7 +48,6 @@ class Gstsink3dWindow : public QObject, public korvel::testing::FrontEndWindow {
 
   void footingGroupFollowsTheCount() {
     QVERIFY(start("gstsink3d"));
-    buildAllControls();
     auto* none = widget<QRadioButton>("NumRGDGroup_0");
     QVERIFY(none);
     none->click();

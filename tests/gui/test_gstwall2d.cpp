@@ -117,14 +117,12 @@ class Gstwall2dWindow : public QObject, public korvel::testing::FrontEndWindow {
     QCOMPARE(*wall().locations.GhostViewPath, std::string("/usr/bin/gv"));
   }
 
-  void controlsBelowTheFirstScreenAreBuiltAtTheFirstScroll() {
+  void controlsBelowTheFirstScreenAreBuiltWithTheWindow() {
     QVERIFY(start("gstwall2d"));
     auto* scroll = app->mainWindow().scrollBox();
     const auto& lastBox = wall().get<korvel::forms::Edit>("CorBox66");
     QVERIFY(scroll->widget()->minimumHeight() >= lastBox.top() + lastBox.height());
-    QVERIFY(!window()->findChild<QWidget*>("CorBox56"));  // not made yet
-    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-    auto* corBox = box("CorBox56");
+    auto* corBox = window()->findChild<QLineEdit*>("CorBox56");
     QVERIFY(corBox);
     QCOMPARE(corBox->text(), QString("0"));
     QCOMPARE(corBox->y(), wall().get<korvel::forms::Edit>("CorBox56").top());
@@ -132,7 +130,6 @@ class Gstwall2dWindow : public QObject, public korvel::testing::FrontEndWindow {
 
   void rowsSitOnTheirHelpButtons() {
     QVERIFY(start("gstwall2d"));
-    buildAllControls();
     QCOMPARE(widget("NxeBox")->y(), widget("NumElHelpButton")->y() - 3);
     if (qEnvironmentVariableIsSet("KORVEL_SCREENSHOT"))
       app->mainWindow().scrollBox()->widget()->grab().save(qEnvironmentVariable("KORVEL_SCREENSHOT"));

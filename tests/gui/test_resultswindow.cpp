@@ -24,7 +24,7 @@
 #include "core/histwin.h"
 #include "frontendwindow.h"
 #include "gui/desktopchecks.h"
-#include "qt/extras/resultswindow.h"
+#include "qt/resultswindow.h"
 
 namespace korvel {
 namespace {

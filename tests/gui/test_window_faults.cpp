@@ -33,6 +33,7 @@
 #include "qt/application.h"
 #include "qt/formwindow.h"
 #include "qt/qtprocessrunner.h"
+#include "qt/toolicons.h"
 #include "support/fakes.h"
 #include "support/toyform.h"
 
@@ -321,6 +322,41 @@ class WindowFaults : public QObject {
     QVERIFY(openNormal != openDisabled);
     QCOMPARE(window.size(), QSize(32, 32));
     QVERIFY(window.pixelColor(16, 8).alpha() > 0);  // the icon's background is drawn
+  }
+
+  // Drawn icons are drawn for the device pixels they show on: at every
+  // scale factor the picture has the device size and ratio, and the shapes
+  // drawn without antialiasing keep hard edges (an enlarged 16-pixel
+  // picture would be blurred). The window icon is drawn for any size.
+  void drawnIconsAreSharpAtEveryScale() {
+    start();
+    struct Case {
+      const char* action;
+      bool hardEdges;  // drawn without antialiasing
+    };
+    const Case cases[] = {{"FileNew", true},  {"FileOpen", true}, {"FileSave", true},
+                          {"FilePrint", true}, {"MenuViewSummary", false}, {"HelpAbout", false}};
+    for (const Case& c : cases) {
+      const QIcon icon = korvel::qt::DrawnIcon(form().action(c.action));
+      for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+        const QString what = QString("%1 at %2").arg(c.action).arg(scale);
+        const QPixmap picture = icon.pixmap(QSize(16, 16), scale);
+        QCOMPARE(picture.size(), QSize(qRound(16 * scale), qRound(16 * scale)));
+        QCOMPARE(picture.devicePixelRatio(), scale);
+        const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+        int opaque = 0, partial = 0;
+        for (int y = 0; y < image.height(); ++y)
+          for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(image.pixel(x, y));
+            opaque += alpha == 255;
+            partial += alpha > 0 && alpha < 255;
+          }
+        QVERIFY2(opaque > image.width() * image.height() / 4, qPrintable(what));
+        if (c.hardEdges) QVERIFY2(partial == 0, qPrintable(what));
+      }
+    }
+    const QIcon window = mainWindow()->windowIcon();
+    for (const int size : {16, 48, 256}) QCOMPARE(window.pixmap(size, size).size(), QSize(size, size));
   }
 
   void functionKeysRunAndShowTheDocumentation() {

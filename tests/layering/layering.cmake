@@ -5,7 +5,9 @@
 #
 # - sim/core, sim/soil and sim/kit include no Qt header (<Q...>, <Qt.../...>, or the Qt layer
 #   "qt/...") and nothing of a program folder (sim/st*/);
-# - a program folder sim/stX/ includes nothing of another program folder sim/stY/;
+# - they stack: core includes nothing of soil or kit, soil nothing of kit;
+# - a program folder sim/stX/ includes no Qt header either (its window is the Qt layer's
+#   drawing of its form) and nothing of another program folder sim/stY/;
 # - sim/field (random fields) includes nothing of core, soil, kit, qt or a program folder.
 #
 #   cmake -DROOT=<source folder> -P layering.cmake
@@ -43,7 +45,13 @@ function(korvel_layering_breaches root out)
         if(layer IN_LIST programs)
           if(first IN_LIST programs AND NOT first STREQUAL layer)
             set(reason "a program folder includes another program's folder")
+          elseif(path MATCHES "${_qt_include}")
+            set(reason "a program folder must not include Qt")
           endif()
+        elseif(layer STREQUAL "core" AND first MATCHES "^(soil|kit)$" AND path MATCHES "/")
+          set(reason "core must not include ${first}, which is above it")
+        elseif(layer STREQUAL "soil" AND first STREQUAL "kit" AND path MATCHES "/")
+          set(reason "soil must not include kit, which is above it")
         elseif(layer STREQUAL "field" AND first MATCHES "^(core|soil|kit)$" AND path MATCHES "/")
           set(reason "field must not include ${first}")
         elseif(path MATCHES "${_qt_include}")
@@ -67,7 +75,10 @@ endfunction()
 if(DEFINED SELFTEST)
   set(root "${SELFTEST}/layering-selftest")
   file(REMOVE_RECURSE "${root}")
-  _korvel_layering_write("${root}" sim/core/good.h "#include <vector>\n#include \"core/forms/form.h\"\n#include \"soil/properties.h\"")
+  _korvel_layering_write("${root}" sim/core/good.h "#include <vector>\n#include \"core/forms/form.h\"")
+  _korvel_layering_write("${root}" sim/core/above.cpp "#include \"soil/properties.h\"\n#include \"kit/rows.h\"")
+  _korvel_layering_write("${root}" sim/soil/good.h "#include \"core/dataline.h\"\n#include \"soil/properties.h\"")
+  _korvel_layering_write("${root}" sim/soil/above.h "#include \"kit/form.h\"")
   _korvel_layering_write("${root}" sim/core/widget.cpp "#include <QWidget>\n// #include <QLabel> in a comment")
   _korvel_layering_write("${root}" sim/core/forms/deep.h "  #  include \"stwall2d/gui/Mainform.h\"")
   _korvel_layering_write("${root}" sim/soil/qtcore.h "#include <QtCore/QString>")
@@ -77,12 +88,16 @@ if(DEFINED SELFTEST)
   _korvel_layering_write("${root}" sim/field/grid.cpp "#include \"kit/rows.h\"\n#include <QString>\n#include \"stfoot2d/gui/Mainform.h\"")
   _korvel_layering_write("${root}" sim/stwall2d/gui/own.cpp "#include \"stwall2d/gui/Mainform.h\"\n#include \"kit/form.h\"")
   _korvel_layering_write("${root}" sim/stwall2d/demo/other.cpp "#include <stfoot2d/gui/Mainform.h>")
-  _korvel_layering_write("${root}" sim/stfoot2d/gui/Mainform.h "#include \"core/mainform.h\"")
+  _korvel_layering_write("${root}" sim/stfoot2d/gui/Mainform.h "#include \"core/mainform.h\"\n#include \"soil/properties.h\"")
+  _korvel_layering_write("${root}" sim/stfoot2d/gui/window.cpp "#include <QDialog>\n#include \"qt/formwindow.h\"")
   _korvel_layering_write("${root}" sim/qt/window.cpp "#include <QWidget>\n#include \"stwall2d/gui/Mainform.h\"")
   korvel_layering_breaches("${root}" found)
   set(expected
+      "sim/core/above.cpp: includes soil/properties.h: core must not include soil, which is above it"
+      "sim/core/above.cpp: includes kit/rows.h: core must not include kit, which is above it"
       "sim/core/forms/deep.h: includes stwall2d/gui/Mainform.h: core must not include a program folder"
       "sim/core/widget.cpp: includes QWidget: core must not include Qt"
+      "sim/soil/above.h: includes kit/form.h: soil must not include kit, which is above it"
       "sim/soil/qtcore.h: includes QtCore/QString: soil must not include Qt"
       "sim/kit/layer.h: includes qt/formwindow.h: kit must not include Qt"
       "sim/kit/program.cpp: includes stfoot2d/gui/Mainform.h: kit must not include a program folder"
@@ -90,6 +105,8 @@ if(DEFINED SELFTEST)
       "sim/field/grid.cpp: includes QString: field must not include Qt"
       "sim/field/grid.cpp: includes stfoot2d/gui/Mainform.h: field must not include a program folder"
       "sim/field/grid.h: includes soil/properties.h: field must not include soil"
+      "sim/stfoot2d/gui/window.cpp: includes QDialog: a program folder must not include Qt"
+      "sim/stfoot2d/gui/window.cpp: includes qt/formwindow.h: a program folder must not include Qt"
       "sim/stwall2d/demo/other.cpp: includes stfoot2d/gui/Mainform.h: a program folder includes another program's folder")
   file(REMOVE_RECURSE "${root}")
   if(NOT found STREQUAL expected)

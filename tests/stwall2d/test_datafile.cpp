@@ -4,38 +4,23 @@
 // reader's messages and stop rules.
 #include <gtest/gtest.h>
 
-#include "support/text.h"
-
-#include <sstream>
+#include <string>
 
 #include "stwall2d/gui/Mainform.h"
 #include "support/fakes.h"
 #include "support/formdriver.h"
+#include "support/readercases.h"
+#include "support/text.h"
 
 namespace korvel::stwall2d {
 namespace {
 
-using testing::Workspace;
-
-std::string Golden() { return korvel::testing::Golden("gstwall2d"); }
-
-using korvel::testing::Lines;
-
 using korvel::testing::Join;
+using korvel::testing::Lines;
+using korvel::testing::Shown;
+using ReaderCase = korvel::testing::ReaderCase<TForm1>;
 
-// The default file with line n (1-based) replaced by text.
-std::string WithLine(int n, const std::string& text) {
-  auto lines = Lines(Golden());
-  lines[static_cast<std::size_t>(n - 1)] = text;
-  return Join(lines);
-}
-
-// The default file cut after its first n lines.
-std::string FirstLines(int n) {
-  auto lines = Lines(Golden());
-  lines.resize(static_cast<std::size_t>(n));
-  return Join(lines);
-}
+const korvel::testing::GoldenFile kGolden{"gstwall2d"};
 
 class WallFile : public ::testing::Test, public testing::FormDriver<TForm1> {};
 
@@ -90,127 +75,144 @@ TEST_F(WallFile, WriteReadWriteGivesIdenticalBytes) {
 }
 
 TEST_F(WallFile, DefaultFileReadsBackToTheDefaults) {
-  EXPECT_TRUE(Open(Golden()).empty());
-  EXPECT_EQ(form->DataFileText(), Golden());
+  EXPECT_TRUE(Open(kGolden.text()).empty());
+  EXPECT_EQ(form->DataFileText(), kGolden.text());
   EXPECT_EQ(form->BaseName, (ws.dir / "in").string());
 }
 
-struct ReaderCase {
-  const char* what;
-  std::string text;
-  std::vector<std::string> messages;
-  std::function<void(const TForm1&)> check = {};
-};
-
 TEST_F(WallFile, ReaderMessagesAndStopRules) {
   const std::string E = "Error: ";
-  std::vector<ReaderCase> cases = {
+  const std::vector<ReaderCase> cases = {
       {"empty file", "", {E + "Input file is empty. Using defaults."}},
       {"one line without LF", "Title only", {E + "Input file is empty. Using defaults."}},
-      {"title only", "Title\n", {E + "Input file ends before 'echo data' flag. Using defaults for remainder of data."},
+      {"title only",
+       "Title\n",
+       {E + "Input file ends before 'echo data' flag. Using defaults for remainder of data."},
        [](const TForm1& f) { EXPECT_EQ(f.JobTitle, "Title"); }},
-      {"ends before debug", FirstLines(3),
+      {"ends before debug",
+       kGolden.firstLines(3),
        {E + "Input file ends before 'dump debug' flag. Using defaults for remainder of data."}},
-      {"ends before field plot", FirstLines(4),
+      {"ends before field plot",
+       kGolden.firstLines(4),
        {E + "Input file ends before 'display first random field' flag. Using defaults for remainder of data."}},
-      {"ends before mesh plot", FirstLines(5),
+      {"ends before mesh plot",
+       kGolden.firstLines(5),
        {E + "Input file ends before 'display displaced mesh' flag. Using defaults for remainder of data."}},
-      {"ends before reaction samples", FirstLines(6),
+      {"ends before reaction samples",
+       kGolden.firstLines(6),
        {E + "Input file ends before 'output wall reaction samples' flag. Using defaults for remainder of data."}},
-      {"ends before elements", FirstLines(7),
+      {"ends before elements",
+       kGolden.firstLines(7),
        {E + "Input file ended before number of elements. Using defaults for remainder of data."}},
-      {"ends before element size", FirstLines(8),
+      {"ends before element size",
+       kGolden.firstLines(8),
        {E + "Input file ended before element dimensions. Using defaults for remainder of data."}},
-      {"ends before wall", FirstLines(9),
+      {"ends before wall",
+       kGolden.firstLines(9),
        {E + "Input file ends before wall depth. Using defaults for remainder of data."}},
-      {"ends before tolerances", FirstLines(10),
+      {"ends before tolerances",
+       kGolden.firstLines(10),
        {E + "Input file ends before displacement increment and tolerances. Using defaults for remainder of data."}},
-      {"ends before steps", FirstLines(11),
+      {"ends before steps",
+       kGolden.firstLines(11),
        {E + "Input file ends before maximum displacement steps and iterations. Using defaults for remainder of data."}},
-      {"ends before cohesion", FirstLines(12),
+      {"ends before cohesion",
+       kGolden.firstLines(12),
        {E + "Input file missing cohesion properties. Using defaults for remainder of data."}},
-      {"ends after the covariance line", FirstLines(23), {},
+      {"ends after the covariance line",
+       kGolden.firstLines(23),
+       {},
        [](const TForm1& f) { EXPECT_EQ(f.correlations.at(0, 1), 0.0f); }},
-      {"ends after the table", FirstLines(29), {}},
-      {"single element count", WithLine(8, "Number of elements in X and Y directions . . . .  40"), {},
+      {"ends after the table", kGolden.firstLines(29), {}},
+      {"single element count",
+       kGolden.withLine(8, "Number of elements in X and Y directions . . . .  40"),
+       {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.Nxe, 40);
          EXPECT_EQ(f.params.Nye, 40);
        }},
-      {"no element count", WithLine(8, "Number of elements in X and Y directions . . . ."),
+      {"no element count",
+       kGolden.withLine(8, "Number of elements in X and Y directions . . . ."),
        {E + "Number of elements not specified in input file. Using defaults."}},
-      {"bad element count", WithLine(8, "Number of elements in X and Y directions . . . .  many"),
+      {"bad element count",
+       kGolden.withLine(8, "Number of elements in X and Y directions . . . .  many"),
        {E + "Error reading number of elements from input file. Please check input file."},
        [](const TForm1& f) { EXPECT_EQ(f.params.Nxe, 32); }},
-      {"bad element size", WithLine(9, "Element size in X and Y directions . . . . . . .  x"),
+      {"bad element size",
+       kGolden.withLine(9, "Element size in X and Y directions . . . . . . .  x"),
        {E + "Error reading element size from input file. Please check input file."}},
-      {"no element size", WithLine(9, "Element size"),
+      {"no element size",
+       kGolden.withLine(9, "Element size"),
        {E + "Element size not specified in input file. Using defaults."}},
-      {"wall depth alone keeps roughness", WithLine(10, "Wall depth in elements [rough?]  . . . . . . . .  12"), {},
+      {"wall depth alone keeps roughness",
+       kGolden.withLine(10, "Wall depth in elements [rough?]  . . . . . . . .  12"),
+       {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.WallDepth, 12);
          EXPECT_EQ(f.params.WallRough, 0);
        }},
-      {"rough wall", WithLine(10, "Wall depth in elements [rough?]  . . . . . . . .  12 t"), {},
+      {"rough wall",
+       kGolden.withLine(10, "Wall depth in elements [rough?]  . . . . . . . .  12 t"),
+       {},
        [](const TForm1& f) { EXPECT_EQ(f.params.WallRough, 1); }},
-      {"no wall depth", WithLine(10, "Wall depth"), {E + "Wall depth not specified in input file. Using defaults."}},
-      {"bad wall depth", WithLine(10, "Wall depth in elements [rough?]  . . . . . . . .  deep"),
+      {"no wall depth",
+       kGolden.withLine(10, "Wall depth"),
+       {E + "Wall depth not specified in input file. Using defaults."}},
+      {"bad wall depth",
+       kGolden.withLine(10, "Wall depth in elements [rough?]  . . . . . . . .  deep"),
        {E + "Error reading wall depth. Please check input data file."}},
-      {"two tolerances", WithLine(11, "Displacement increment, plastic tol, stress tol.  -0.0001 0.005"), {},
+      {"two tolerances",
+       kGolden.withLine(11, "Displacement increment, plastic tol, stress tol.  -0.0001 0.005"),
+       {},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.DispInc, -0.0001f);
          EXPECT_EQ(f.params.PlastTol, 0.005f);
          EXPECT_EQ(f.params.BearTol, 0.005f);
        }},
-      {"one tolerance", WithLine(11, "Displacement increment, plastic tol, stress tol.  -0.0001"),
+      {"one tolerance",
+       kGolden.withLine(11, "Displacement increment, plastic tol, stress tol.  -0.0001"),
        {E + "Error reading displacement increment and tolerances. Please check input data file."},
        [](const TForm1& f) { EXPECT_EQ(f.params.DispInc, -0.00001f); }},
-      {"no tolerances", WithLine(11, "Displacement"),
+      {"no tolerances",
+       kGolden.withLine(11, "Displacement"),
        {E + "Displacement increment and tolerances not specified in input file. Using defaults."}},
-      {"steps alone", WithLine(12, "Max displacement steps, max iterations . . . . .  60"),
+      {"steps alone",
+       kGolden.withLine(12, "Max displacement steps, max iterations . . . . .  60"),
        {E + "Error reading maximum displacement steps and iterations from input file. Using defaults."},
        [](const TForm1& f) { EXPECT_EQ(f.params.Maxst, 50); }},
-      {"no steps", WithLine(12, "Max"),
+      {"no steps",
+       kGolden.withLine(12, "Max"),
        {E + "Maximum displacement steps and iterations not specified in input file. Using defaults."}},
       {"plot width not a number stops silently",
-       WithLine(32, "Width of displaced mesh output plot in inches  .  wide") + "",
+       kGolden.withLine(32, "Width of displaced mesh output plot in inches  .  wide"),
        {},
        [](const TForm1& f) { EXPECT_EQ(f.params.DumpSamp, 0); }},
       {"insufficient locations",
-       WithLine(33, "Number of soil property samples to take  . . . .  2"),
+       kGolden.withLine(33, "Number of soil property samples to take  . . . .  2"),
        {E + "Insufficient sample locations specified to match number of samples. Please check input data file."},
        [](const TForm1& f) { EXPECT_EQ(f.params.SampleSoil, 1); }},
       {"too few pairs",
-       [] {
-         auto l = Lines(Golden());
-         l[32] = "Number of soil property samples to take  . . . .  3";
-         l[33] = "Locations of samples: (x,y) index pairs  . . . .  1 2 3 4";
-         return Join(l);
-       }(),
+       kGolden.withLines({{33, "Number of soil property samples to take  . . . .  3"},
+                          {34, "Locations of samples: (x,y) index pairs  . . . .  1 2 3 4"}}),
        {E + "Error reading sample locations. Please check input data file."},
        [](const TForm1& f) {
          EXPECT_EQ(f.params.SampleX[1], 3);
          EXPECT_EQ(f.params.SampleY[1], 4);
        }},
-      {"bad sample count", WithLine(33, "Number of soil property samples to take  . . . .  some"),
+      {"bad sample count",
+       kGolden.withLine(33, "Number of soil property samples to take  . . . .  some"),
        {E + "Error reading number of soil property samples to take. Please check input data file."}},
   };
-  for (const ReaderCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(Open(c.text), c.messages);
-    EXPECT_FALSE(form->FormChanged);
-    if (c.check) c.check(*form);
-  }
+  korvel::testing::ExpectReaderCases(*this, cases);
 }
 
 TEST_F(WallFile, MoreThan64SamplesAreCappedAndTheBoxKeepsEveryPair) {
-  auto lines = Lines(Golden());
+  auto lines = Lines(kGolden.text());
   lines[32] = "Number of soil property samples to take  . . . .  70";
   std::string pairs;
   for (int k = 1; k <= 70; ++k) pairs += " " + std::to_string(k % 30 + 1) + " " + std::to_string(k % 20 + 1);
   lines[33] = "Locations of samples: (x,y) index pairs  . . . . " + pairs;
-  EXPECT_EQ(Open(Join(lines)),
-            (std::vector<std::string>{"Error: Warning: input file specifies too many sample points (limit is 64). "
+  EXPECT_EQ(Open(Join(lines)), (Shown{"Error: Warning: input file specifies too many sample points (limit is 64). "
                                       "Please check input data file."}));
   EXPECT_EQ(form->params.NumSamples, 64);
   EXPECT_EQ(form->get<forms::Edit>("SampLocBox").text(), pairs.substr(1));
@@ -225,8 +227,7 @@ TEST_F(WallFile, MoreThan64SamplesAreCappedAndTheBoxKeepsEveryPair) {
 TEST_F(WallFile, UnreadableFileKeepsTheDefaultsAndTheChosenPath) {
   ws.dialogs.openAnswers.push_back((ws.dir / "missing.dat").string());
   form->FileOpenExecute();
-  EXPECT_EQ(ws.dialogs.take(),
-            (std::vector<std::string>{"OpenDialog", "Error: Unable to open " + (ws.dir / "missing.dat").string() +
+  EXPECT_EQ(ws.dialogs.take(), (Shown{"OpenDialog", "Error: Unable to open " + (ws.dir / "missing.dat").string() +
                                                         ". Please check path and that the file exists."}));
   EXPECT_EQ(form->BaseName, "stwall2d");
   EXPECT_EQ(form->DataFileName, (ws.dir / "missing.dat").string());
@@ -235,12 +236,13 @@ TEST_F(WallFile, UnreadableFileKeepsTheDefaultsAndTheChosenPath) {
 TEST_F(WallFile, BinaryAndDamagedBytesNeverCrashTheReader) {
   std::string binary;
   for (int i = 0; i < 4096; ++i) binary.push_back(static_cast<char>((i * 131 + 7) % 256));
-  std::string nul = Golden();
+  std::string nul = kGolden.text();
   nul[60] = '\0';
-  std::string cr = Golden();
+  std::string cr = kGolden.text();
   for (char& ch : cr)
     if (ch == '\n') ch = '\r';
-  for (const std::string& text : {binary, nul, cr, std::string(1 << 20, 'x'), Golden().substr(0, Golden().size() - 1)}) {
+  for (const std::string& text :
+       {binary, nul, cr, std::string(1 << 20, 'x'), kGolden.text().substr(0, kGolden.text().size() - 1)}) {
     Open(text);
     EXPECT_FALSE(form->FormChanged);
   }

@@ -26,11 +26,19 @@ class Action {
   // The platform's standard cut, copy or paste on the focused edit box.
   enum class Standard { None, Cut, Copy, Paste };
   Standard standard() const { return standard_; }
+  // What the action does in the frame, for what is drawn and enabled by it
+  // (its icon, the Run menu) rather than by its name or caption.
+  enum class Role { None, Run, ViewResult };
+  Role role() const { return role_; }
 
   Action& setCaption(std::string caption);
   Action& setHint(std::string hint);
   Action& setShortcut(std::string shortcut);
   Action& setStandard(Standard s) { standard_ = s; return *this; }
+  Action& setRole(Role r) {
+    role_ = r;
+    return *this;
+  }
   void setEnabled(bool enabled);
 
   Handler onExecute;
@@ -42,6 +50,7 @@ class Action {
   std::string name_, caption_, hint_, shortcut_;
   bool enabled_ = true;
   Standard standard_ = Standard::None;
+  Role role_ = Role::None;
 };
 
 struct Menu {
@@ -94,6 +103,8 @@ class Form {
   Action* findAction(const std::string& name) const;
   Action& action(const std::string& name) const;
   const std::vector<std::unique_ptr<Action>>& actions() const { return actions_; }
+  // The first action of the given role, or nullptr.
+  Action* findAction(Action::Role role) const;
 
   std::vector<Menu>& menus() { return menus_; }
   const std::vector<Menu>& menus() const { return menus_; }

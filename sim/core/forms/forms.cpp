@@ -203,6 +203,13 @@ Action* Form::findAction(const std::string& name) const {
   return nullptr;
 }
 
+Action* Form::findAction(Action::Role role) const {
+  for (const auto& a : actions_) {
+    if (a->role() == role) return a.get();
+  }
+  return nullptr;
+}
+
 Action& Form::action(const std::string& name) const {
   Action* a = findAction(name);
   if (!a) throw std::logic_error("no action " + name);

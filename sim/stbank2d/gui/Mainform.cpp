@@ -53,7 +53,8 @@ const std::vector<kit::Row<R>> kRows = kit::Rows<R>({
                    IntBox("MaxitBox", kBox2, &R::MaxIt, "MaxIt")}},
         {.help = {"RedFactorHelpButton", "Deterministic Strength Reduction Factors", "HelpRedFact.txt"},
          .cells = {Label("RedFactorLabel", "Strength reduction factors:", kLabel, 170),
-                   kit::TextBox<R>("RedFactorBox", kBox, 330, "RedFactor")}},
+                   kit::TextBox<R>("RedFactorBox", kBox, 330, "RedFactor")
+                       .readBy(kit::Calls<&TForm1::RedFactorReadExecute>)}},
         {.block = kit::Block::Properties},
         {.block = kit::Block::Correlations},
         {.block = kit::Block::Spacer},
@@ -127,7 +128,7 @@ bool ReadRealLine(DataReader& r, const LineMessages& m, float& v) {
 
 }  // namespace
 
-TForm1::TForm1(Environment& env) : kit::Form(Program("gstbank2d"), env) {
+TForm1::TForm1(Environment& env) : kit::Form(Info(), env) {
   BuildRows<R>(params, kRows,
                {.properties = &kBankProperties,
                 .props = params.Props.data(),
@@ -136,7 +137,6 @@ TForm1::TForm1(Environment& env) : kit::Form(Program("gstbank2d"), env) {
                 .simLabels = &soil::kStfoot2dSimLabels,
                 .plotProperties = &kBankProperties},
                {});
-  find("RedFactorBox")->onExit = [this] { RedFactorReadExecute(); };
   InitForm(BankResultActions());
 }
 

@@ -18,6 +18,8 @@ namespace korvel::stbank2d {
 class TForm1 : public kit::Form {
  public:
   explicit TForm1(Environment& env);
+  // This program's constants (entry.cpp).
+  static const ProgramInfo& Info();
   ~TForm1() override;
 
   BankParams params;

@@ -3,4 +3,6 @@
 #include "kit/registry.h"
 #include "stbank2d/gui/Mainform.h"
 
-KORVEL_FRONTEND(gstbank2d, korvel::stbank2d::TForm1)
+// This program's constants; members left out take the defaults of ProgramInfo.
+KORVEL_FRONTEND(korvel::stbank2d::TForm1,
+                {.caption = "Stbank2D", .defaultJobTitle = "Stability of a 2:1 slope", .defaultBaseName = "bank2d"})

@@ -59,8 +59,7 @@ constexpr const char* kDescriptionMissing = "Description file Stbank.txt not fou
 
 }  // namespace
 
-TForm1::TForm1(Environment& env)
-    : kit::Form(Program("gstbank"), env), StbankMemo(add<forms::Memo>("StbankMemo")) {
+TForm1::TForm1(Environment& env) : kit::Form(Info(), env), StbankMemo(add<forms::Memo>("StbankMemo")) {
   StbankMemo.setReadOnly(true);
   StbankMemo.setTabStop(false);
   StbankMemo.setColor(color());

@@ -31,7 +31,7 @@ std::vector<ResultAction> ColResultActions() {
 
 ColParams DefaultColParams() { return ColParams{}; }
 
-TForm1::TForm1(Environment& env) : kit::Capacity2dForm(Program("gstcol2d"), env, kit::kPillarTexts) {
+TForm1::TForm1(Environment& env) : kit::Capacity2dForm(Info(), env, kit::kPillarTexts) {
   BuildCapacityRows<R>(params, params.NormPill, kRows);
   InitForm(ColResultActions());
 }
@@ -69,10 +69,9 @@ bool TForm1::ReadOwnLine(DataReader& r) {
 
 // ---- histograms: one quantity, its group hidden
 
-const HistKindSpec* TForm1::HistKindSpecFor(int kind) const {
-  if (kind != 0) return nullptr;
-  histSpec_ = kit::PillarHistKind();
-  return &histSpec_;
+std::optional<HistKindSpec> TForm1::HistKindSpecFor(int kind) const {
+  if (kind != 0) return std::nullopt;
+  return kit::PillarHistKind();
 }
 
 }  // namespace korvel::stcol2d

@@ -33,6 +33,8 @@ ColParams DefaultColParams();
 class TForm1 : public kit::Capacity2dForm {
  public:
   explicit TForm1(Environment& env);
+  // This program's constants (entry.cpp).
+  static const ProgramInfo& Info();
   ~TForm1() override;
 
   ColParams params;
@@ -43,10 +45,7 @@ class TForm1 : public kit::Capacity2dForm {
   void SetRecordDefaults() override;
   void WriteOwnLine(std::string& out) override;
   bool ReadOwnLine(DataReader& r) override;
-  const HistKindSpec* HistKindSpecFor(int kind) const override;
-
- private:
-  mutable HistKindSpec histSpec_;
+  std::optional<HistKindSpec> HistKindSpecFor(int kind) const override;
 };
 
 }  // namespace korvel::stcol2d

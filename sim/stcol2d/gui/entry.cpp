@@ -3,4 +3,8 @@
 #include "kit/registry.h"
 #include "stcol2d/gui/Mainform.h"
 
-KORVEL_FRONTEND(gstcol2d, korvel::stcol2d::TForm1)
+// This program's constants; members left out take the defaults of ProgramInfo.
+KORVEL_FRONTEND(korvel::stcol2d::TForm1, {.caption = "Stcol2D",
+                                          .defaultJobTitle = "2D Pillar capacity",
+                                          .defaultBaseName = "col2d",
+                                          .hist = {.group = "ShowPillGroup", .groupShown = false}})

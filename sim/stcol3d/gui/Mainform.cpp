@@ -97,7 +97,7 @@ Col3dParams DefaultCol3dParams() { return Col3dParams{}; }
 
 int32_t DefaultPlotIndex(int32_t Nxe) { return std::max<int32_t>(1, Nxe / 2); }
 
-TForm1::TForm1(Environment& env) : kit::Form(Program("gstcol3d"), env) {
+TForm1::TForm1(Environment& env) : kit::Form(Info(), env) {
   BuildRows<R>(params, kRows,
                {.properties = &kProps,
                 .props = params.Props.data(),
@@ -310,10 +310,9 @@ bool TForm1::ReadElTypeLine(DataReader& r) {
 
 // ---- histograms: one quantity, its group hidden
 
-const HistKindSpec* TForm1::HistKindSpecFor(int kind) const {
-  if (kind != 0) return nullptr;
-  histSpec_ = kit::PillarHistKind();
-  return &histSpec_;
+std::optional<HistKindSpec> TForm1::HistKindSpecFor(int kind) const {
+  if (kind != 0) return std::nullopt;
+  return kit::PillarHistKind();
 }
 
 }  // namespace korvel::stcol3d

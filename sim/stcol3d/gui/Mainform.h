@@ -57,6 +57,8 @@ int32_t DefaultPlotIndex(int32_t Nxe);
 class TForm1 : public kit::Form {
  public:
   explicit TForm1(Environment& env);
+  // This program's constants (entry.cpp).
+  static const ProgramInfo& Info();
   ~TForm1() override;
 
   Col3dParams params;
@@ -75,7 +77,7 @@ class TForm1 : public kit::Form {
   void ReadProgramEdits() override;
   void UpdateDependentControls() override;
   void LayoutRows() override;
-  const HistKindSpec* HistKindSpecFor(int kind) const override;
+  std::optional<HistKindSpec> HistKindSpecFor(int kind) const override;
 
  private:
   bool ReadLines(DataReader& r);
@@ -86,7 +88,6 @@ class TForm1 : public kit::Form {
   PlaneTriple WrittenPlane() const;
 
   std::unique_ptr<PlotPlaneSelector> plane_;
-  mutable HistKindSpec histSpec_;
 };
 
 }  // namespace korvel::stcol3d

@@ -3,4 +3,9 @@
 #include "kit/registry.h"
 #include "stcol3d/gui/Mainform.h"
 
-KORVEL_FRONTEND(gstcol3d, korvel::stcol3d::TForm1)
+// This program's constants; members left out take the defaults of ProgramInfo.
+KORVEL_FRONTEND(korvel::stcol3d::TForm1, {.caption = "Stcol3D",
+                                          .defaultJobTitle = "3D Pillar capacity",
+                                          .defaultBaseName = "col3d",
+                                          .echoLabel = "Echo input data to *.stt file (t/f)? . . . . . .  %c\n",
+                                          .hist = {.group = "ShowPillGroup", .groupShown = false}})

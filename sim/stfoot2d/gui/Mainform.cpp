@@ -56,7 +56,7 @@ std::vector<ResultAction> FootResultActions() {
 
 FootParams DefaultFootParams() { return FootParams{}; }
 
-TForm1::TForm1(Environment& env) : kit::Capacity2dForm(Program("gstfoot2d"), env, kTexts) {
+TForm1::TForm1(Environment& env) : kit::Capacity2dForm(Info(), env, kTexts) {
   BuildCapacityRows<R>(params, params.NormBear, kRows);
   auto& group = add<forms::RadioGroup>("NumFootGroup");
   group.setCaption("Number of footings");
@@ -156,19 +156,20 @@ void TForm1::WriteClosingLines(std::string& out) { out += "Plot offset in x- [an
 
 // ---- histograms
 
-const HistKindSpec* TForm1::HistKindSpecFor(int kind) const {
-  if (kind != 0) return nullptr;
-  histSpec_ = {.kind = 0,
-               .action = "ViewBearHist",
-               .heading = "Bearing Capacity Histogram Options",
-               .groupCaption = "Plot bearing capacity histogram of footing number:",
-               .items = {},
-               .extension = ".cap"};
+std::optional<HistKindSpec> TForm1::HistKindSpecFor(int kind) const {
+  HistKindSpec hist;
+  if (kind != 0) return std::nullopt;
+  hist = {.kind = 0,
+          .action = "ViewBearHist",
+          .heading = "Bearing Capacity Histogram Options",
+          .groupCaption = "Plot bearing capacity histogram of footing number:",
+          .items = {},
+          .extension = ".cap"};
   for (int k = 1; k <= params.NumFoot; ++k) {
-    histSpec_.items.push_back(strformat("Footing %d", k));
-    histSpec_.quantities.push_back(strformat("Bearing capacity of footing %d", k));
+    hist.items.push_back(strformat("Footing %d", k));
+    hist.quantities.push_back(strformat("Bearing capacity of footing %d", k));
   }
-  return &histSpec_;
+  return hist;
 }
 
 }  // namespace korvel::stfoot2d

@@ -27,6 +27,8 @@ FootParams DefaultFootParams();
 class TForm1 : public kit::Capacity2dForm {
  public:
   explicit TForm1(Environment& env);
+  // This program's constants (entry.cpp).
+  static const ProgramInfo& Info();
   ~TForm1() override;
 
   FootParams params;
@@ -43,14 +45,12 @@ class TForm1 : public kit::Capacity2dForm {
   void WriteClosingLines(std::string& out) override;
   void UpdateDependentControls() override;
   void LayoutRows() override;
-  const HistKindSpec* HistKindSpecFor(int kind) const override;
+  std::optional<HistKindSpec> HistKindSpecFor(int kind) const override;
 
  private:
   // NumFootGroup shows NumFoot; the gap box is in use with two footings.
   void ShowNumFoot();
   void EnableFootGap();
-
-  mutable HistKindSpec histSpec_;
 };
 
 }  // namespace korvel::stfoot2d

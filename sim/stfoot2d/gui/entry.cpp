@@ -3,4 +3,8 @@
 #include "kit/registry.h"
 #include "stfoot2d/gui/Mainform.h"
 
-KORVEL_FRONTEND(gstfoot2d, korvel::stfoot2d::TForm1)
+// This program's constants; members left out take the defaults of ProgramInfo.
+KORVEL_FRONTEND(korvel::stfoot2d::TForm1, {.caption = "Stfoot2D",
+                                           .defaultJobTitle = "Bearing capacity of a single rigid footing",
+                                           .defaultBaseName = "foot2d",
+                                           .hist = {.group = "ShowBearGroup"}})

@@ -59,7 +59,7 @@ const kit::Row<R> kOutputRows[] = {
                         "GradStats")}},
     {.help = {"GradNodesHelpButton", "Nodes for Gradient Output", "HelpGradNodes.txt"},
      .cells = {Label("GradNodesLabel", "Output gradient at node numbers:", kLabel, 200),
-               Text("GradNodesBox", kBox + 56, 300, "GradNodes")}},
+               Text("GradNodesBox", kBox + 56, 300, "GradNodes").readBy(kit::Calls<&TForm1::GradNodesReadExecute>)}},
     {.help = {"FlowHelpButton", "Output Flow Rate Flag", "HelpFlow.txt"},
      .cells = {Check<R>("OutputFlowCheckBox", "Output flow rates and downstream free surface elevation?", kLabel,
                         kCheckWidth, &R::OutputFlow, "OutputFlow")}},
@@ -79,7 +79,8 @@ const kit::Row<R> kDamRows[] = {
                Label("YDrainSizeLabel", "y-dimension:", kBox + 64, 70),
                RealBox<R>("YDrainSizeBox", kBox + 136, &R::YDrainSize, "YDrainSize", 64),
                Label("DrainCondLabel", "Drain conductivity:", kBox + 212, 112),
-               RealBox<R>("DrainCondBox", kBox + 326, &R::DrainCond, "DrainCond", 72)},
+               RealBox<R>("DrainCondBox", kBox + 326, &R::DrainCond, "DrainCond", 72)
+                   .readBy(kit::Calls<&TForm1::DrainCondReadExecute>)},
      .indented = true},
     {.help = {"DamSizeHelpButton", "Earth Dam Dimensions", "HelpDamSize.txt"},
      .cells = {Label("DamTopLabel", "Dam dimensions:  top:", kLabel, 140),
@@ -92,7 +93,8 @@ const kit::Row<R> kDamRows[] = {
     {.help = {"MaxitHelpButton", "Maximum Iterations and Convergence", "HelpMaxit.txt"},
      .cells = {Label("MaxitLabel", "Max number of iterations:", kLabel, 170),
                IntBox<R>("MaxitBox", kBox, &R::Maxit, "Maxit"),
-               Label("TolLabel", "Convergence tolerance:", kLabel2, 130), RealBox<R>("TolBox", kBox2, &R::Tol, "Tol")}},
+               Label("TolLabel", "Convergence tolerance:", kLabel2, 130),
+               RealBox<R>("TolBox", kBox2, &R::Tol, "Tol").readBy(kit::Calls<&TForm1::TolReadExecute>)}},
     {.help = {"GenSeedHelpButton", "Generator Seed", "HelpGenSeed.txt"}, .block = kit::Block::GenSeed},
     {.help = {"ScaleHelpButton", "Correlation Lengths", "HelpScale.txt"}, .block = kit::Block::Scale},
 };
@@ -103,7 +105,8 @@ const kit::Row<R> kSpacingRows[] = {
     {.help = {"VarFncHelpButton", "Spatial Covariance Function", "HelpVarFnc.txt"}, .block = kit::Block::VarFnc},
     {.help = {"SpacingHelpButton", "Modified Spacing Algorithms", "HelpSpacing.txt"},
      .cells = {Check<R>("SpacingCheckBox", "Modify horizontal spacing?", kLabel, kSpacingGroupLeft - kLabel - 8,
-                        &R::Spacing, "Spacing")},
+                        &R::Spacing, "Spacing")
+                   .readBy(kit::Calls<&TForm1::SpacingReadExecute>)},
      .step = kSpacingStep},
     {.help = {"AltSpacingHelpButton", "Alternative Spacing Flag", "HelpAltSpacing.txt"},
      .cells = {Check<R>("AltSpacingCheckBox", "Use alternative spacing algorithm if first choice fails?", kLabelIndent,
@@ -168,7 +171,7 @@ bool PassFailed(const FormContext& ctx) { return ctx.pass && ctx.pass->active &&
 
 LeveeParams DefaultLeveeParams() { return LeveeParams{}; }
 
-TForm1::TForm1(Environment& env) : kit::Form(Program("gstlevee2d"), env) {
+TForm1::TForm1(Environment& env) : kit::Form(Info(), env) {
   BuildRows<R>(
       params, kRows,
       {.sim = &params.Sim, .simLabels = &soil::kStlevee2dSimLabels, .simMessages = &soil::kStlevee2dSimMessages}, {});
@@ -180,10 +183,6 @@ TForm1::TForm1(Environment& env) : kit::Form(Program("gstlevee2d"), env) {
   group.onClick = [this] { SpacingCodeReadExecute(); };
   NameField("SpacingCode", "SpacingCodeGroup", 1);
 
-  find("GradNodesBox")->onExit = [this] { GradNodesReadExecute(); };
-  find("DrainCondBox")->onExit = [this] { DrainCondReadExecute(); };
-  find("TolBox")->onExit = [this] { TolReadExecute(); };
-  find("SpacingCheckBox")->onClick = [this] { SpacingReadExecute(); };
   debugCodeRows()->RefuseCodesOutsideGroup(kBadDebugCode);
   InitForm(LeveeResultActions());
 }
@@ -565,33 +564,34 @@ bool TForm1::ReadTailLines(DataReader& r) {
 
 // ---- histograms
 
-const HistKindSpec* TForm1::HistKindSpecFor(int kind) const {
+std::optional<HistKindSpec> TForm1::HistKindSpecFor(int kind) const {
+  HistKindSpec hist;
   switch (kind) {
     case 0:
-      histSpec_ = {.kind = 0,
-                   .action = "ViewFlowHist",
-                   .heading = kit::kFlowRateHeading,
-                   .groupCaption = "Quantity to Plot:",
-                   .items = {"Flow Rate", "Free Surface"},
-                   .extension = ".flo"};
+      hist = {.kind = 0,
+              .action = "ViewFlowHist",
+              .heading = kit::kFlowRateHeading,
+              .groupCaption = "Quantity to Plot:",
+              .items = {"Flow Rate", "Free Surface"},
+              .extension = ".flo"};
       break;
     case 1:
-      histSpec_ = kit::ConductivityHistKind(params);
+      hist = kit::ConductivityHistKind(params);
       break;
     case 2:
-      histSpec_ = {.kind = 2,
-                   .action = "ViewGradHist",
-                   .heading = "Nodal Gradient/Flux/Potential Histogram Options",
-                   .groupCaption = "Histogram Plot Quantity:",
-                   .items = {"Gradient", "Flux", "Potential"},
-                   .extension = ".grd"};
+      hist = {.kind = 2,
+              .action = "ViewGradHist",
+              .heading = "Nodal Gradient/Flux/Potential Histogram Options",
+              .groupCaption = "Histogram Plot Quantity:",
+              .items = {"Gradient", "Flux", "Potential"},
+              .extension = ".grd"};
       for (int k = 0; k < params.NumGradNodes; ++k)
-        histSpec_.nodes.push_back(strformat("%d", params.GradNodes[static_cast<std::size_t>(k)]));
+        hist.nodes.push_back(strformat("%d", params.GradNodes[static_cast<std::size_t>(k)]));
       break;
     default:
-      return nullptr;
+      return std::nullopt;
   }
-  return &histSpec_;
+  return hist;
 }
 
 }  // namespace korvel::stlevee2d

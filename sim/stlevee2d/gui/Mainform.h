@@ -47,6 +47,8 @@ LeveeParams DefaultLeveeParams();
 class TForm1 : public kit::Form {
  public:
   explicit TForm1(Environment& env);
+  // This program's constants (entry.cpp).
+  static const ProgramInfo& Info();
   ~TForm1() override;
 
   LeveeParams params;
@@ -67,7 +69,7 @@ class TForm1 : public kit::Form {
   void ReadProgramEdits() override;
   void UpdateDependentControls() override;
   void LayoutRows() override;
-  const HistKindSpec* HistKindSpecFor(int kind) const override;
+  std::optional<HistKindSpec> HistKindSpecFor(int kind) const override;
 
  private:
   bool ReadLines(DataReader& r);
@@ -77,8 +79,6 @@ class TForm1 : public kit::Form {
   void ShowGradNodes();
   void ShowSpacingCode();
   bool CheckGradNodes();
-
-  mutable HistKindSpec histSpec_;
 };
 
 }  // namespace korvel::stlevee2d

@@ -99,8 +99,7 @@ std::vector<ResultAction> SeepResultActions() {
 
 SeepParams DefaultSeepParams() { return SeepParams{}; }
 
-TForm1::TForm1(Environment& env)
-    : kit::WallsForm(Program("gstseep2d"), env, {.resets = kWallResets, .exitGradientHist = true}) {
+TForm1::TForm1(Environment& env) : kit::WallsForm(Info(), env, {.resets = kWallResets, .exitGradientHist = true}) {
   BuildRows<R>(params, kRows,
                {.sim = &params.Sim, .simLabels = &soil::kStseep2dSimLabels, .simMessages = &soil::kStsink2dSimMessages},
                {});

@@ -3,4 +3,13 @@
 #include "kit/registry.h"
 #include "stseep2d/gui/Mainform.h"
 
-KORVEL_FRONTEND(gstseep2d, korvel::stseep2d::TForm1)
+// This program's constants; members left out take the defaults of ProgramInfo.
+KORVEL_FRONTEND(korvel::stseep2d::TForm1, {.caption = "Stseep2d",
+                                           .defaultJobTitle = "Stochastic Analysis of Steady State 2-D Flow",
+                                           .defaultBaseName = "stseep2d",
+                                           .reportsMissingEngine = true,
+                                           .debugLabel = kit::kDebugToStatsLabel,
+                                           .plainFileDialogs = true,
+                                           .hist = {.group = "ShowFlowGroup"},
+                                           .chiRightAfterAD = true,
+                                           .summary = SummaryVariant::Seep})

@@ -76,8 +76,7 @@ std::vector<ResultAction> SeepResultActions() {
 SeepParams DefaultSeepParams() { return SeepParams{}; }
 
 TForm1::TForm1(Environment& env)
-    : kit::WallsForm(Program("gstseep3d"), env,
-                     {.resets = kWallResets, .extraCountBox = "nzeBox", .extraCountLabel = "nzeLabel"}) {
+    : kit::WallsForm(Info(), env, {.resets = kWallResets, .extraCountBox = "nzeBox", .extraCountLabel = "nzeLabel"}) {
   BuildRows<R>(params, kRows,
                {.sim = &params.Sim,
                 .simLabels = &soil::kStseep3dSimLabels,

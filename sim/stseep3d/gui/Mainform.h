@@ -32,6 +32,8 @@ SeepParams DefaultSeepParams();
 class TForm1 : public kit::WallsForm {
  public:
   explicit TForm1(Environment& env);
+  // This program's constants (entry.cpp).
+  static const ProgramInfo& Info();
   ~TForm1() override;
 
   SeepParams params;

@@ -3,4 +3,14 @@
 #include "kit/registry.h"
 #include "stseep3d/gui/Mainform.h"
 
-KORVEL_FRONTEND(gstseep3d, korvel::stseep3d::TForm1)
+// This program's constants; members left out take the defaults of ProgramInfo.
+KORVEL_FRONTEND(korvel::stseep3d::TForm1, {.caption = "Stseep3d",
+                                           .defaultJobTitle = "Stochastic Analysis of Steady State 3-D Flow",
+                                           .defaultBaseName = "stseep3d",
+                                           .reportsMissingEngine = true,
+                                           .debugLabel = kit::kDebugToStatsLabel,
+                                           .plainFileDialogs = true,
+                                           .hist = {.group = "ShowFlowGroup"},
+                                           .chiRightAfterAD = true,
+                                           .summary = SummaryVariant::Seep,
+                                           .baseNameEnablesResults = false})

@@ -44,13 +44,14 @@ const kit::Row<R> kElSizeRow{
               Label("XDimenLabel", "in x-direction", kBox + 96, 120),
               RealBox<R>("YDimenBox", kBox2, &R::YDimen, "YDimen"),
               Label("YDimenLabel", "in y-direction", kBox2 + 96, 120)}};
-const kit::Row<R> kSetNodeRow{.help = {"SetNodeHelpButton", "Settlement Node List for Statistics", "HelpSetNode.txt"},
-                              .cells = {Label("SetNodeLabel", "Settlement node list:", kLabel, 226),
-                                        Text("SetNodeBox", kIndentBox, 330, "SetNodes")}};
+const kit::Row<R> kSetNodeRow{
+    .help = {"SetNodeHelpButton", "Settlement Node List for Statistics", "HelpSetNode.txt"},
+    .cells = {Label("SetNodeLabel", "Settlement node list:", kLabel, 226),
+              Text("SetNodeBox", kIndentBox, 330, "SetNodes").readBy(kit::Calls<&TForm1::SetNodeListReadExecute>)}};
 const kit::Row<R> kDifNodeRow{
     .help = {"DifNodeHelpButton", "Differential Settlement Node Pair List for Statistics", "HelpDifNode.txt"},
     .cells = {Label("DifNodeLabel", "Differential Settlement node pair list:", kLabel, 226),
-              Text("DifNodeBox", kIndentBox, 330, "DifNodePairs")}};
+              Text("DifNodeBox", kIndentBox, 330, "DifNodePairs").readBy(kit::Calls<&TForm1::DifNodeListReadExecute>)}};
 
 std::vector<kit::Row<R>> SinkRows() {
   std::vector<kit::Row<R>> rows = {kit::LogModulusFieldRow<R>(), kit::DisplacedMeshRow<R>()};
@@ -221,13 +222,11 @@ std::string ListBoxText(const std::string& fileText) { return fileText.empty() ?
 
 SinkParams DefaultSinkParams() { return SinkParams{}; }
 
-TForm1::TForm1(Environment& env) : kit::Form(Program("gstsink2d"), env) {
+TForm1::TForm1(Environment& env) : kit::Form(Info(), env) {
   BuildRows<R>(params, kRows,
                {.sim = &params.Sim, .simLabels = &soil::kStsink2dSimLabels, .simMessages = &soil::kStsink2dSimMessages},
                kReadOrder);
   find("EModMeanBox")->onExit = [this] { kit::EModMeanReadExecute(context(), params.EModMean, params); };
-  find("SetNodeBox")->onExit = [this] { SetNodeListReadExecute(); };
-  find("DifNodeBox")->onExit = [this] { DifNodeListReadExecute(); };
 
   footings_ = std::make_unique<kit::LoadTable<RigidFooting>>(context(), kFootingKind, kFootingFields, params.Footings,
                                                              params.NumRGD, kNewFooting);
@@ -528,38 +527,39 @@ bool TForm1::ReadLoadSection(DataReader& r) {
 
 // ---- histograms
 
-const HistKindSpec* TForm1::HistKindSpecFor(int kind) const {
+std::optional<HistKindSpec> TForm1::HistKindSpecFor(int kind) const {
+  HistKindSpec hist;
   const SinkParams& p = params;
   const std::span<const int32_t> nodes = InUse(p.SetNodes, p.NumSetNodes);
   switch (kind) {
     case 0:
-      histSpec_ = {.kind = 0,
-                   .action = "ViewSetHist",
-                   .heading = "Settlement Histogram Options",
-                   .groupCaption = "Settlement Node to Plot:",
-                   .items = kit::NumberedItems("%d", nodes),
-                   .extension = ".set",
-                   .quantities = kit::NumberedItems("Settlement at node %d", nodes)};
+      hist = {.kind = 0,
+              .action = "ViewSetHist",
+              .heading = "Settlement Histogram Options",
+              .groupCaption = "Settlement Node to Plot:",
+              .items = kit::NumberedItems("%d", nodes),
+              .extension = ".set",
+              .quantities = kit::NumberedItems("Settlement at node %d", nodes)};
       break;
     case 1:
-      histSpec_ = {.kind = 1,
-                   .action = "ViewDifHist",
-                   .heading = "Differential Settlement Histogram Options",
-                   .groupCaption = "Diff Settlement Node Pair to Plot:",
-                   .items = kit::PairItems(InUse(p.DifNodePairs, p.NumDifPairs)),
-                   .extension = ".dif",
-                   .quantities = kit::PairItems(InUse(p.DifNodePairs, p.NumDifPairs), "Differential settlement %d-%d")};
+      hist = {.kind = 1,
+              .action = "ViewDifHist",
+              .heading = "Differential Settlement Histogram Options",
+              .groupCaption = "Diff Settlement Node Pair to Plot:",
+              .items = kit::PairItems(InUse(p.DifNodePairs, p.NumDifPairs)),
+              .extension = ".dif",
+              .quantities = kit::PairItems(InUse(p.DifNodePairs, p.NumDifPairs), "Differential settlement %d-%d")};
       break;
     case 2:
-      histSpec_ = kit::ModulusHistKind(
+      hist = kit::ModulusHistKind(
           p, kit::NumberedItems("E_eff,%d", nodes),
           "Effective Elastic Modulus Node or Average type to plot:", "Effective Elastic Modulus Node to plot:");
-      return &histSpec_;
+      return hist;
     default:
-      return nullptr;
+      return std::nullopt;
   }
-  histSpec_.groupEnabled = !histSpec_.items.empty();
-  return &histSpec_;
+  hist.groupEnabled = !hist.items.empty();
+  return hist;
 }
 
 }  // namespace korvel::stsink2d

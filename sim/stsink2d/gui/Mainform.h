@@ -68,6 +68,8 @@ SinkParams DefaultSinkParams();
 class TForm1 : public kit::Form {
  public:
   explicit TForm1(Environment& env);
+  // This program's constants (entry.cpp).
+  static const ProgramInfo& Info();
   ~TForm1() override;
 
   SinkParams params;
@@ -92,7 +94,7 @@ class TForm1 : public kit::Form {
   void ReadProgramEdits() override;
   void UpdateDependentControls() override;
   void LayoutRows() override;
-  const HistKindSpec* HistKindSpecFor(int kind) const override;
+  std::optional<HistKindSpec> HistKindSpecFor(int kind) const override;
 
  private:
   bool ReadLines(DataReader& r);
@@ -106,7 +108,6 @@ class TForm1 : public kit::Form {
   std::unique_ptr<kit::LoadTable<RigidFooting>> footings_;
   std::unique_ptr<kit::LoadTable<DistributedLoad>> udls_;
   std::unique_ptr<kit::LoadTable<LineLoad>> llds_;
-  mutable HistKindSpec histSpec_;
 };
 
 }  // namespace korvel::stsink2d

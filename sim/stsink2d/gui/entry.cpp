@@ -3,4 +3,8 @@
 #include "kit/registry.h"
 #include "stsink2d/gui/Mainform.h"
 
-KORVEL_FRONTEND(gstsink2d, korvel::stsink2d::TForm1)
+// This program's constants; members left out take the defaults of ProgramInfo.
+KORVEL_FRONTEND(korvel::stsink2d::TForm1, {.caption = "Stsink2D",
+                                           .defaultJobTitle = "Stochastic Settlement Under Two Rigid Footings",
+                                           .defaultBaseName = "2rigid",
+                                           .hist = {.group = "ShowSetlGroup", .absValRow = true}})

@@ -185,7 +185,7 @@ void ReadPlotValues(const char* value, uint8_t& flag, int32_t& sel, int32_t& ind
   if (n >= 3) PlaneOf(t, index, axis);
 }
 
-TForm1::TForm1(Environment& env) : kit::Form(Program("gstsink3d"), env) {
+TForm1::TForm1(Environment& env) : kit::Form(Info(), env) {
   BuildRows<R>(params, kRows,
                {.sim = &params.Sim,
                 .simLabels = &soil::kStcol3dSimLabels,
@@ -429,43 +429,44 @@ bool TForm1::ReadLines(DataReader& r) {
 
 // ---- histograms: by footing and by footing pair
 
-const HistKindSpec* TForm1::HistKindSpecFor(int kind) const {
+std::optional<HistKindSpec> TForm1::HistKindSpecFor(int kind) const {
+  HistKindSpec hist;
   const SinkParams& p = params;
   const int32_t count = std::clamp<int32_t>(p.NumRGD, 0, kMaxLoads);
   std::vector<int32_t> numbers;
   for (int32_t k = 1; k <= count; ++k) numbers.push_back(k);
   switch (kind) {
     case 0:
-      histSpec_ = {.kind = 0,
-                   .action = "ViewSetHist",
-                   .heading = "Settlement Histogram Options",
-                   .groupCaption = "Plot Settlement of Footing:",
-                   .items = kit::NumberedItems("%d", numbers),
-                   .extension = ".set",
-                   .quantities = kit::NumberedItems("Settlement of footing %d", numbers)};
-      histSpec_.groupEnabled = count > 0;
-      return &histSpec_;
+      hist = {.kind = 0,
+              .action = "ViewSetHist",
+              .heading = "Settlement Histogram Options",
+              .groupCaption = "Plot Settlement of Footing:",
+              .items = kit::NumberedItems("%d", numbers),
+              .extension = ".set",
+              .quantities = kit::NumberedItems("Settlement of footing %d", numbers)};
+      hist.groupEnabled = count > 0;
+      return hist;
     case 1: {
       std::vector<kit::NodePair> pairs;
       for (int32_t i = 1; i <= count; ++i)
         for (int32_t j = i + 1; j <= count; ++j) pairs.push_back({i, j});
-      histSpec_ = {.kind = 1,
-                   .action = "ViewDifHist",
-                   .heading = "Differential Settlement Histogram Options",
-                   .groupCaption = "Plot Diff Settlement Footing Pair:",
-                   .items = kit::PairItems(pairs),
-                   .extension = ".dif",
-                   .quantities = kit::PairItems(pairs, "Differential settlement of footings %d-%d")};
-      histSpec_.groupEnabled = count > 1;
-      return &histSpec_;
+      hist = {.kind = 1,
+              .action = "ViewDifHist",
+              .heading = "Differential Settlement Histogram Options",
+              .groupCaption = "Plot Diff Settlement Footing Pair:",
+              .items = kit::PairItems(pairs),
+              .extension = ".dif",
+              .quantities = kit::PairItems(pairs, "Differential settlement of footings %d-%d")};
+      hist.groupEnabled = count > 1;
+      return hist;
     }
     case 2:
-      histSpec_ = kit::ModulusHistKind(
+      hist = kit::ModulusHistKind(
           p, kit::NumberedItems("E_eff,%d", numbers),
           "Footing Effective Elastic Modulus or Average type to plot:", "Footing Effective Elastic Modulus to plot:");
-      return &histSpec_;
+      return hist;
     default:
-      return nullptr;
+      return std::nullopt;
   }
 }
 

@@ -65,6 +65,8 @@ void ReadPlotValues(const char* value, uint8_t& flag, int32_t& sel, int32_t& ind
 class TForm1 : public kit::Form {
  public:
   explicit TForm1(Environment& env);
+  // This program's constants (entry.cpp).
+  static const ProgramInfo& Info();
   ~TForm1() override;
 
   SinkParams params;
@@ -86,7 +88,7 @@ class TForm1 : public kit::Form {
   void ReadProgramEdits() override;
   void UpdateDependentControls() override;
   void LayoutRows() override;
-  const HistKindSpec* HistKindSpecFor(int kind) const override;
+  std::optional<HistKindSpec> HistKindSpecFor(int kind) const override;
 
  private:
   bool ReadLines(DataReader& r);
@@ -101,7 +103,6 @@ class TForm1 : public kit::Form {
 
   std::unique_ptr<PlotPlaneSelector> fieldPlane_, meshPlane_;
   std::unique_ptr<kit::LoadTable<Footing3D>> footings_;
-  mutable HistKindSpec histSpec_;
 };
 
 }  // namespace korvel::stsink3d

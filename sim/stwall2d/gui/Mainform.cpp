@@ -32,7 +32,7 @@ const std::vector<kit::Row<R>> kRows = kit::Rows<R>({
          .cells = {Check("SampCheckBox", "Virtually sample the soil?", kLabel, 300, &R::SampleSoil, "SampleSoil")}},
         {.help = {"SampLocHelpButton", "Virtual Soil Sample Locations", "HelpSampLoc.txt"},
          .cells = {Label("SampLocLabel", "Sample locations (x,y indices):", kLabelIndent, 170),
-                   Text("SampLocBox", kBox + 56, 330, "SampLoc")},
+                   Text("SampLocBox", kBox + 56, 330, "SampLoc").readBy(kit::Calls<&TForm1::SampLocReadExecute>)},
          .indented = true},
         {.help = {"DumpSampHelpButton", "Output Virtual Soil Samples", "HelpDumpSamp.txt"},
          .cells = {Check("DumpSampCheckBox", "Output sampled soil properties?", kLabelIndent, 300, &R::DumpSamp,
@@ -74,7 +74,7 @@ std::vector<ResultAction> WallResultActions() {
 
 WallParams DefaultWallParams() { return WallParams{}; }
 
-TForm1::TForm1(Environment& env) : kit::Form(Program("gstwall2d"), env) {
+TForm1::TForm1(Environment& env) : kit::Form(Info(), env) {
   BuildRows<R>(params, kRows,
                {.properties = &kProps,
                 .props = params.Props.data(),
@@ -83,7 +83,6 @@ TForm1::TForm1(Environment& env) : kit::Form(Program("gstwall2d"), env) {
                 .simLabels = &soil::kStwall2dSimLabels,
                 .plotProperties = &kProps},
                {});
-  find("SampLocBox")->onExit = [this] { SampLocReadExecute(); };
   InitForm(WallResultActions());
 }
 
@@ -306,27 +305,28 @@ bool TForm1::ReadTailLines(DataReader& r) {
 
 // ---- histograms
 
-const HistKindSpec* TForm1::HistKindSpecFor(int kind) const {
+std::optional<HistKindSpec> TForm1::HistKindSpecFor(int kind) const {
+  HistKindSpec hist;
   if (kind == 0) {
-    histSpec_ = {.kind = 0,
-                 .action = "ViewEarthHist",
-                 .heading = "Earth Pressure Histogram Options",
-                 .groupCaption = "Quantity to Plot:",
-                 .items = {"Wall Reaction", "Overturning Moment"},
-                 .extension = ".cap"};
+    hist = {.kind = 0,
+            .action = "ViewEarthHist",
+            .heading = "Earth Pressure Histogram Options",
+            .groupCaption = "Quantity to Plot:",
+            .items = {"Wall Reaction", "Overturning Moment"},
+            .extension = ".cap"};
     // the Rankine figures exist only when the soil was sampled
-    if (params.SampleSoil) histSpec_.items.insert(histSpec_.items.end(), {"Rankine Reaction", "Rankine Moment"});
+    if (params.SampleSoil) hist.items.insert(hist.items.end(), {"Rankine Reaction", "Rankine Moment"});
   } else if (kind == 1) {
-    histSpec_ = {.kind = 1,
-                 .action = "ViewSamplesHist",
-                 .heading = "Soil Samples Histogram Options",
-                 .groupCaption = "Sampled Property to Plot:",
-                 .items = {"Friction Angle", "Unit Weight", "Cohesion"},
-                 .extension = ".sam"};
+    hist = {.kind = 1,
+            .action = "ViewSamplesHist",
+            .heading = "Soil Samples Histogram Options",
+            .groupCaption = "Sampled Property to Plot:",
+            .items = {"Friction Angle", "Unit Weight", "Cohesion"},
+            .extension = ".sam"};
   } else {
-    return nullptr;
+    return std::nullopt;
   }
-  return &histSpec_;
+  return hist;
 }
 
 }  // namespace korvel::stwall2d

@@ -56,6 +56,8 @@ WallParams DefaultWallParams();
 class TForm1 : public kit::Form {
  public:
   explicit TForm1(Environment& env);
+  // This program's constants (entry.cpp).
+  static const ProgramInfo& Info();
   ~TForm1() override;
 
   WallParams params;
@@ -70,15 +72,13 @@ class TForm1 : public kit::Form {
   void ReadProgramLines(DataReader& r) override;
   void WriteProgramLines(std::string& out) override;
   void UpdateDependentControls() override;
-  const HistKindSpec* HistKindSpecFor(int kind) const override;
+  std::optional<HistKindSpec> HistKindSpecFor(int kind) const override;
 
  private:
   void ReadSampleLocations(const char* text, bool fromFile, DataReader* r);
   bool ReadLines(DataReader& r);
   bool ReadTailLines(DataReader& r);
   bool CheckSamples();
-
-  mutable HistKindSpec histSpec_;
 };
 
 }  // namespace korvel::stwall2d

@@ -3,4 +3,8 @@
 #include "kit/registry.h"
 #include "stwall2d/gui/Mainform.h"
 
-KORVEL_FRONTEND(gstwall2d, korvel::stwall2d::TForm1)
+// This program's constants; members left out take the defaults of ProgramInfo.
+KORVEL_FRONTEND(korvel::stwall2d::TForm1, {.caption = "Stwall2D",
+                                           .defaultJobTitle = "Active Earth Pressure Analysis",
+                                           .defaultBaseName = "stwall2d",
+                                           .hist = {.group = "ShowEarthGroup"}})

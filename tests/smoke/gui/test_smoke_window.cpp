@@ -80,7 +80,6 @@ class SmokeWindow : public QObject, public korvel::testing::FrontEndWindow {
   void noTwoVisibleControlsOverlap_data() { frontEndRows(); }
   void noTwoVisibleControlsOverlap() {
     QVERIFY(startRow());
-    buildAllControls();
     std::vector<QWidget*> shown;
     for (const auto& c : form().controls()) {
       if (!c->visible() || !c->parentName().empty()) continue;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KORVEL developers
-#include "qt/extras/resultswindow.h"
+#include "qt/resultswindow.h"
 
 #include <QAreaSeries>
 #include <QChart>
