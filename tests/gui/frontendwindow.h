@@ -47,6 +47,13 @@ class FrontEndWindow {
   // ports unless start is given others.
   void freshWorkspace() { ws = std::make_unique<Workspace>(); }
 
+  // The rows of a data-driven test: column "id", one row per registered
+  // front-end.
+  static void frontEndRows() {
+    QTest::addColumn<QString>("id");
+    for (const kit::FrontEnd* f : kit::FrontEnds()) QTest::newRow(f->info.id) << QString(f->info.id);
+  }
+
   // Starts the registered front-end id and shows its main window; false
   // when it is not registered or its window does not show.
   //   QVERIFY(start("gstwall2d"));

@@ -35,10 +35,6 @@ enum Shaping { Joined, Composed, Ideographs, Kerned };
 class DesktopWindows : public QObject, public korvel::testing::FrontEndWindow {
   Q_OBJECT
 
-  static void frontEndRows() {
-    QTest::addColumn<QString>("id");
-    for (const korvel::kit::FrontEnd* f : korvel::kit::FrontEnds()) QTest::newRow(f->info.id) << QString(f->info.id);
-  }
   bool startRow() {
     QFETCH(QString, id);
     return start(id.toStdString());

@@ -29,11 +29,6 @@ using korvel::testing::Workspace;
 class SmokeWindow : public QObject, public korvel::testing::FrontEndWindow {
   Q_OBJECT
 
-  // One row per registered front-end.
-  static void frontEndRows() {
-    QTest::addColumn<QString>("id");
-    for (const korvel::kit::FrontEnd* f : korvel::kit::FrontEnds()) QTest::newRow(f->info.id) << QString(f->info.id);
-  }
   // Starts the row's front-end with its engine in the tools folder (some
   // programs say at start-up when it is missing).
   bool startRow() {
