@@ -9,6 +9,7 @@
 #
 #   korvel_demo_tool(fieldview SOURCES fieldview_main.cpp)
 #   korvel_demo_engine(stwall2d FORM gstwall2d_form MAIN stwall2d_main.cpp SOURCES wallmodel.cpp)
+#   korvel_engine(stseep2d FORM gstseep2d_form MAIN stseep2d_main.cpp SOURCES model.cpp)
 #   korvel_demo_histogram(barwall2d)
 #   korvel_demo_test_tools(demo_tests)
 
@@ -38,6 +39,19 @@ function(korvel_demo_engine name)
   add_library(${name}_demo_model STATIC ${ARG_SOURCES})
   target_link_libraries(${name}_demo_model PUBLIC korvel_demo ${ARG_FORM})
   korvel_demo_tool(${name} SOURCES ${ARG_MAIN} LIBS ${name}_demo_model)
+endfunction()
+
+# A program's real engine: SOURCES, which make its model from the data file
+# read by the front-end's form library FORM, as the library
+# <name>_engine_model (benchmarks and tests link it), and the engine <name>
+# from MAIN. Built and installed beside the demo tools.
+#
+#   korvel_engine(stseep2d FORM gstseep2d_form MAIN stseep2d_main.cpp SOURCES model.cpp)
+function(korvel_engine name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "FORM;MAIN" "SOURCES")
+  add_library(${name}_engine_model STATIC ${ARG_SOURCES})
+  target_link_libraries(${name}_engine_model PUBLIC korvel_engine ${ARG_FORM})
+  korvel_demo_tool(${name} SOURCES ${ARG_MAIN} LIBS ${name}_engine_model)
 endfunction()
 
 # A histogram program: every one is the same code, which takes its name from

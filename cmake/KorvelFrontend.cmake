@@ -83,12 +83,17 @@ function(korvel_frontend id)
     list(APPEND help_args AT_HELP_ROOT)
   endif()
   korvel_help(${help_args})
-  # The demo engine and histogram program (see cmake/KorvelDemo.cmake),
-  # once for a folder that registers two programs of one engine.
+  # The real engine of engine/, the demo engine and histogram program of
+  # demo/ (see cmake/KorvelDemo.cmake), once for a folder that registers two
+  # programs of one engine.
   get_property(demo_added DIRECTORY PROPERTY KORVEL_DEMO_ADDED)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/demo/CMakeLists.txt AND NOT demo_added)
+  if(NOT demo_added)
     set_property(DIRECTORY PROPERTY KORVEL_DEMO_ADDED TRUE)
-    add_subdirectory(${CMAKE_CURRENT_SOURCE_DIR}/demo)
+    foreach(part IN ITEMS engine demo)
+      if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${part}/CMakeLists.txt)
+        add_subdirectory(${CMAKE_CURRENT_SOURCE_DIR}/${part})
+      endif()
+    endforeach()
   endif()
 endfunction()
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <exception>
 #include <filesystem>
 #include <limits>
@@ -26,6 +27,25 @@ constexpr std::size_t kMaxLine = 511;  // statistics-file lines
 // variance is reported.
 constexpr double kVarianceErrorShown = 1e-6;
 
+// Set by SIGTERM: the run stops after the realisation under way.
+volatile std::sig_atomic_t stopRequested = 0;
+extern "C" void RequestStop(int) { stopRequested = 1; }
+
+// SIGTERM requests a stop for as long as this lives.
+class StopOnTerm {
+ public:
+  StopOnTerm() {
+    stopRequested = 0;
+    previous_ = std::signal(SIGTERM, RequestStop);
+  }
+  ~StopOnTerm() { std::signal(SIGTERM, previous_ == SIG_ERR ? SIG_DFL : previous_); }
+  StopOnTerm(const StopOnTerm&) = delete;
+  StopOnTerm& operator=(const StopOnTerm&) = delete;
+
+ private:
+  void (*previous_)(int) = SIG_DFL;
+};
+
 // Running mean, standard deviation and range (Welford).
 struct RunningStats {
   long n = 0;
@@ -45,9 +65,14 @@ struct RunningStats {
 class StatsText {
  public:
   explicit StatsText(const EngineName& engine) {
-    // The front-ends tell demo results by this first line.
-    appendf(text_, "%s %s\n", kDemoEngineMarker, engine.name);
-    appendf(text_, "%s for trying out the front-ends; not a finite-element analysis.\n\n", engine.model);
+    if (engine.demo) {
+      // The front-ends tell demo results by this first line.
+      appendf(text_, "%s %s\n", kDemoEngineMarker, engine.name);
+      appendf(text_, "%s for trying out the front-ends; not a finite-element analysis.\n\n", engine.model);
+    } else {
+      appendf(text_, "KORVEL %s\n", engine.name);
+      appendf(text_, "%s.\n\n", engine.model);
+    }
   }
   void line(std::string text) {
     if (text.size() > kMaxLine) text.resize(kMaxLine);
@@ -79,22 +104,13 @@ std::string CovarianceNameOf(const EngineInput& in) {
   return in.grid.threeD ? "dlavx3" : "dlavx2";
 }
 
-// The covariance of the input's fields: the named function with the
-// correlation lengths, or full correlation for uniform fields.
-field::Covariance CovarianceOf(const EngineInput& in) {
-  const double inf = std::numeric_limits<double>::infinity();
-  std::vector<double> lengths = in.uniformField ? std::vector<double>{inf, inf} : std::vector<double>{in.xScale, in.yScale};
-  if (in.grid.threeD) lengths.push_back(in.uniformField ? inf : in.zScale);
-  return field::Covariance::fromName(CovarianceNameOf(in), lengths);
-}
-
 // Why the grid, scales or soil cannot be run, one line each.
 void InputErrors(const EngineInput& in, Block& e) {
   const Grid& g = in.grid;
   if (g.nx < 1 || g.ny < 1 || g.nz < 1)
     e.push_back(strformat("Error: the mesh needs at least one element each way (%s given).", g.countsText().c_str()));
   else if (g.cells() > kMaxCells)
-    e.push_back(strformat("Error: %s elements are more than the demo engine takes (%lld).", g.countsText().c_str(),
+    e.push_back(strformat("Error: %s elements are more than the engine takes (%lld).", g.countsText().c_str(),
                           static_cast<long long>(kMaxCells)));
   auto positive = [](double v) { return v > 0 && std::isfinite(v); };
   if (!positive(g.dx) || !positive(g.dy) || (g.threeD && !positive(g.dz)))
@@ -134,12 +150,13 @@ bool Reached(bool on, int realisation, int nsim, const std::string& what, const 
   return reached;
 }
 
-std::string FieldTitle(const EngineInput& in, int realisation) {
+std::string FieldTitle(const EngineInput& in, int realisation, bool demo) {
   std::string plane;
   if (in.grid.threeD)
     plane = strformat(", plane across %c at element %d", "xyz"[static_cast<int>(in.field.axis)],
                       std::clamp(in.field.layer, 1, in.grid.count(in.field.axis)));
-  return strformat("%s, realization %d%s (KORVEL demo engine)", in.jobTitle.c_str(), realisation, plane.c_str());
+  return strformat("%s, realization %d%s%s", in.jobTitle.c_str(), realisation, plane.c_str(),
+                   demo ? " (KORVEL demo engine)" : "");
 }
 
 std::string FieldText(const EngineInput& in, const field::FieldGenerator& g) {
@@ -162,8 +179,15 @@ std::string FieldText(const EngineInput& in, const field::FieldGenerator& g) {
 
 }  // namespace
 
+field::Covariance CovarianceOf(const EngineInput& in) {
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<double> lengths = in.uniformField ? std::vector<double>{inf, inf} : std::vector<double>{in.xScale, in.yScale};
+  if (in.grid.threeD) lengths.push_back(in.uniformField ? inf : in.zScale);
+  return field::Covariance::fromName(CovarianceNameOf(in), lengths);
+}
+
 void Results::row(int file, std::span<const double> values) {
-  if (std::FILE* f = files_[static_cast<std::size_t>(file)]) WriteSampleRow(f, values);
+  if (files_[static_cast<std::size_t>(file)]) rows_.emplace_back(file, std::vector<double>(values.begin(), values.end()));
 }
 
 void Results::debug(std::string line) {
@@ -193,7 +217,7 @@ class EngineRun {
   }
   // Writes the Error report and returns the exit status 1.
   int stop(Block errors) {
-    errors.push_back("The demo engine stopped without results.");
+    errors.push_back(engine_.demo ? "The demo engine stopped without results." : "The engine stopped without results.");
     stt_.block(errors);
     const std::string sttPath = baseName_ + ".stt";
     if (!stt_.write(sttPath)) fail("cannot write " + sttPath);
@@ -203,7 +227,7 @@ class EngineRun {
   void removeStaleOutputs(const std::vector<SampleFile>& files, const std::vector<PictureFile>& pictures);
   void openSampleFiles(const std::vector<SampleFile>& files, int nsim, std::vector<Block>& warnings);
   void writeField(const SoilValues& soil, int realisation);
-  void writeStatistics(int nsim, const std::vector<std::string>& names, const std::vector<RunningStats>& stats);
+  void writeStatistics(int realisations, const std::vector<std::string>& names, const std::vector<RunningStats>& stats);
 
   const EngineName& engine_;
   const EngineInput& in_;
@@ -231,6 +255,7 @@ void EngineRun::removeStaleOutputs(const std::vector<SampleFile>& files, const s
   std::vector<std::string> extensions = {".fld"};
   for (const auto& f : files) extensions.push_back(f.extension);
   for (const auto& p : pictures) extensions.push_back(p.extension);
+  for (const auto& e : model_.finalFiles()) extensions.push_back(e);
   for (const auto& ext : extensions) {
     std::error_code ec;
     std::filesystem::remove(baseName_ + ext, ec);
@@ -250,14 +275,18 @@ void EngineRun::openSampleFiles(const std::vector<SampleFile>& files, int nsim, 
 void EngineRun::writeField(const SoilValues& soil, int realisation) {
   const FieldPlot& plot = in_.field;
   Field f = PlaneOf(in_.grid, soil[plot.property], plot.axis, plot.layer);
-  f.title = FieldTitle(in_, realisation);
+  f.title = FieldTitle(in_, realisation, engine_.demo);
   f.property = in_.soil.properties[static_cast<std::size_t>(plot.property)].code;
   WriteField(baseName_ + ".fld", f);
 }
 
 int EngineRun::run() {
+  const StopOnTerm stopOnTerm;  // from here on SIGTERM ends the run with what it has
   const std::string sttPath = baseName_ + ".stt";
-  say(strformat("%s (KORVEL demo engine): closed-form estimate, not a finite-element analysis", engine_.name));
+  if (engine_.demo)
+    say(strformat("%s (KORVEL demo engine): closed-form estimate, not a finite-element analysis", engine_.name));
+  else
+    say(strformat("%s: %s", engine_.name, engine_.model));
   if (in_.echoData) echo();
 
   Block errors;
@@ -316,23 +345,52 @@ int EngineRun::run() {
   Block debug;
   if (in_.debug) results_.debug_ = &debug;
   long clipped = 0;
+  int failed = 0, done = 0;
+  std::string firstFailure;
   SoilValues soil;
   say(strformat("Initial generator seed = %d; %d realizations", seed, nsim));
-  for (int r = 1; r <= nsim; ++r) {
+  int r = 1;
+  for (; r <= nsim && !stopRequested; ++r) {
     sampler->sample(r, soil);
     clipped += soil.clippedFriction;
     if (r == 1) results_.debug(FieldText(in_, fields));
     const Realisation realisation{r, soil, static_cast<uint64_t>(seed)};
+    results_.rows_.clear();
+    results_.failure_.clear();
     model_.realise(realisation, results_);
-    for (std::size_t q = 0; q < names.size(); ++q) stats[q].add(results_.values_[q]);
+    bool finite = true;
+    for (double v : results_.values_) finite = finite && std::isfinite(v);
+    for (const auto& [file, values] : results_.rows_)
+      for (double v : values) finite = finite && std::isfinite(v);
+    if (!finite) results_.fail("a result was not a finite number");
+    const bool complete = results_.failure_.empty();
+    if (!complete) {
+      if (failed++ == 0) firstFailure = strformat("realization %d: %s", r, results_.failure_.c_str());
+    } else {
+      ++done;
+      for (std::size_t q = 0; q < names.size(); ++q) stats[q].add(results_.values_[q]);
+      for (const auto& [file, values] : results_.rows_) WriteSampleRow(results_.files_[static_cast<std::size_t>(file)], values);
+    }
     if (fieldWanted && r == in_.field.realisation) writeField(soil, r);
     for (std::size_t p = 0; p < pictures.size(); ++p)
-      if (pictureWanted[p] && r == pictures[p].realisation)
-        WriteTextFile(baseName_ + pictures[p].extension, model_.picture(static_cast<int>(p), realisation));
+      if (pictureWanted[p] && r == pictures[p].realisation) {
+        if (complete)
+          WriteTextFile(baseName_ + pictures[p].extension, model_.picture(static_cast<int>(p), realisation));
+        else
+          warnings.push_back({strformat("Warning: realization %d failed; no %s file.", r, pictures[p].extension.c_str())});
+      }
     if (nsim >= 10 && r % (nsim / 10) == 0) say(strformat("realization %d of %d", r, nsim));
   }
+  const bool stopped = r <= nsim;
   for (std::FILE* f : results_.files_)
     if (f) std::fclose(f);
+  model_.finish(baseName_, done, warnings);
+  if (failed > 0)
+    warnings.push_back({strformat("Warning: %d of %d realizations failed and were left out of the statistics and the", failed,
+                                  r - 1),
+                        "  sample files; the first: " + firstFailure});
+  if (stopped)
+    warnings.push_back({strformat("Warning: the run was stopped (SIGTERM) after %d of %d realizations.", r - 1, nsim)});
   if (clipped > 0)
     warnings.push_back({strformat("Warning: %ld sampled friction angles fell outside 0 to %g degrees and were clipped.",
                                   clipped, kMaxFrictionDegrees)});
@@ -341,26 +399,30 @@ int EngineRun::run() {
   if (!debug.empty()) stt_.block(debug);
   stt_.line(strformat("Initial generator seed = %d", seed));
   stt_.blank();
-  writeStatistics(nsim, names, stats);
+  writeStatistics(done, names, stats);
   if (!stt_.write(sttPath)) {
     fail("cannot write " + sttPath);
     return 1;
+  }
+  if (stopped) {
+    say("stopped");
+    return kStoppedStatus;
   }
   say("done");
   return 0;
 }
 
-void EngineRun::writeStatistics(int nsim, const std::vector<std::string>& names,
+void EngineRun::writeStatistics(int realisations, const std::vector<std::string>& names,
                                 const std::vector<RunningStats>& stats) {
-  stt_.line(strformat("Statistics based on %d realizations", nsim));
+  stt_.line(strformat("Statistics based on %d realizations", realisations));
   stt_.blank();
-  if (nsim > 0) {
+  if (realisations > 0) {
     stt_.line(strformat("%-34s %14s %14s %14s %14s", "Quantity", "Mean", "Std dev", "Minimum", "Maximum"));
     for (std::size_t q = 0; q < names.size(); ++q) stt_.line(FormatStatsRow(names[q], stats[q]));
     stt_.blank();
     for (const auto& l : model_.closingLines()) stt_.line(l);
   }
-  stt_.line("These are closed-form demo estimates, not finite-element results.");
+  if (engine_.demo) stt_.line("These are closed-form demo estimates, not finite-element results.");
 }
 
 int RunEngine(const EngineName& engine, const EngineInput& input, Model& model, const std::string& baseName,

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The KORVEL developers
-// The frame of every demo engine. A program's demo engine is a Model: a
-// closed-form estimate per realisation and the columns it writes. The frame
+// The frame of every engine. A program's engine is a Model: what one
+// realisation gives (a finite-element solution in a real engine, a
+// closed-form estimate in a demo one) and the columns it writes. The frame
 // does the rest: it checks the input, samples the soil, writes the sample
 // files, the random field (.fld) and the model's pictures, and the
 // statistics file (.stt) with its banner, echo of the input, Warning and
 // Error blocks, seed line, "Statistics based on" line and statistics table.
-// Its numbers are NOT finite-element results (see README.md).
+// It counts realisations that fail and leaves them out, and ends cleanly on
+// SIGTERM. A demo engine's numbers are NOT finite-element results (see
+// README.md), and its files say so.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +17,12 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "demo/grid.h"
 #include "demo/sampling.h"
+#include "field/covariance.h"
 
 namespace korvel::demo {
 
@@ -94,17 +99,26 @@ class Results {
   // Value of the statistics row `quantity` (index in Model::quantities()).
   void set(int quantity, double value) { values_[static_cast<std::size_t>(quantity)] = value; }
   // Appends a record to sample file `file` (index in Model::sampleFiles());
-  // nothing when that file is not written.
+  // nothing when that file is not written. Records are written once the
+  // realisation is complete, and not at all when it failed.
   void row(int file, std::span<const double> values);
   void row(int file, std::initializer_list<double> values) { row(file, std::span(values.begin(), values.size())); }
   // A Debug line for the statistics file (kept only when the input asks for
   // debug output).
   void debug(std::string line);
+  // The realisation cannot be completed (a singular system, no
+  // convergence): it is counted, reported and left out of the statistics
+  // and the sample files.
+  void fail(std::string why) {
+    if (failure_.empty()) failure_ = why.empty() ? "no reason given" : std::move(why);
+  }
 
  private:
   friend class EngineRun;
   std::vector<double> values_;
   std::vector<std::FILE*> files_;
+  std::vector<std::pair<int, std::vector<double>>> rows_;  // this realisation's records
+  std::string failure_;
   Block* debug_ = nullptr;
 };
 
@@ -131,18 +145,36 @@ class Model {
   virtual std::string picture(int /*index*/, const Realisation&) { return {}; }
   // Lines after the statistics table, when realisations ran.
   virtual Block closingLines() const { return {}; }
+  // Files the model writes at the end of the run (extensions), removed
+  // before it starts so that an earlier run's do not pass for this one's.
+  virtual std::vector<std::string> finalFiles() const { return {}; }
+  // After the last realisation (realisations: those completed): writes the
+  // final files; a Warning block for each that cannot be written.
+  virtual void finish(const std::string& /*baseName*/, int /*realisations*/, std::vector<Block>& /*warnings*/) {}
 };
 
-// The engine's name and what its model is, for the banner.
+// The engine's name and what its model is, for the banner. A demo engine's
+// files and progress say that its numbers are a demo.
 struct EngineName {
   const char* name;   // "stwall2d"
   const char* model;  // "Closed-form Rankine estimate"
+  bool demo = true;
 };
+
+// The exit status after SIGTERM ended a run (the files then hold the
+// realisations completed before it).
+inline constexpr int kStoppedStatus = 143;
 
 // Grids larger than this are refused, and pictures of more cells than
 // kMaxPictureCells are left out with a warning.
 inline constexpr int64_t kMaxCells = 1000000;
 inline constexpr int64_t kMaxPictureCells = 250000;
+
+// The covariance of the input's fields: the named function (dlavx2 or
+// dlavx3 when none is named) with the correlation lengths, or full
+// correlation for uniform fields. Throws what field::Covariance::fromName
+// throws for an unknown name.
+field::Covariance CovarianceOf(const EngineInput& in);
 
 // Runs the engine and writes baseName + ".stt" and the outputs the input
 // asks for; outputs of an earlier run that this one does not write are

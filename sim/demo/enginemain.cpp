@@ -10,6 +10,26 @@
 
 namespace korvel::demo {
 
+LoadedRun LoadEngineRun(const std::string& path, const Headless::Factory& makeForm, const ModelFactory& makeModel) {
+  Headless reader(makeForm, /*readSettings=*/false);
+  reader.Load(path);
+  TForm1Base& form = *reader.form;
+  LoadedRun run;
+  if (!form.ReadStopMessage.empty()) {
+    run.error = form.ReadStopMessage;
+    return run;
+  }
+  EngineInput& input = run.input;
+  input.jobTitle = form.JobTitle;
+  input.echoData = form.EchoData;
+  input.verbose = form.Verbose;
+  input.debug = form.Debug;
+  input.echoText = form.DataFileText();
+  input.readerMessages = reader.dialogs.messages;
+  run.model = makeModel(form, input);
+  return run;
+}
+
 int EngineMain(int argc, char** argv, const EngineName& engine, const Headless::Factory& makeForm,
                const ModelFactory& makeModel) {
   if (argc != 2) {
@@ -18,28 +38,16 @@ int EngineMain(int argc, char** argv, const EngineName& engine, const Headless::
   }
   const std::string path = argv[1];
   const std::string baseName = BaseNameOf(path);
-
-  Headless reader(makeForm, /*readSettings=*/false);
-  reader.Load(path);
-  TForm1Base& form = *reader.form;
-  if (!form.ReadStopMessage.empty()) {
-    std::fprintf(stderr, "%s: %s\n", engine.name, form.ReadStopMessage.c_str());
-    const Block report = {"Error: the data file " + path + " could not be read:", "  " + form.ReadStopMessage,
-                          "The demo engine stopped without results."};
+  LoadedRun run = LoadEngineRun(path, makeForm, makeModel);
+  if (!run.error.empty()) {
+    std::fprintf(stderr, "%s: %s\n", engine.name, run.error.c_str());
+    const Block report = {"Error: the data file " + path + " could not be read:", "  " + run.error,
+                          engine.demo ? "The demo engine stopped without results." : "The engine stopped without results."};
     if (!WriteErrorStatistics(engine, baseName, report))
       std::fprintf(stderr, "%s: cannot write %s.stt\n", engine.name, baseName.c_str());
     return 1;
   }
-
-  EngineInput input;
-  input.jobTitle = form.JobTitle;
-  input.echoData = form.EchoData;
-  input.verbose = form.Verbose;
-  input.debug = form.Debug;
-  input.echoText = form.DataFileText();
-  input.readerMessages = reader.dialogs.messages;
-  std::unique_ptr<Model> model = makeModel(form, input);
-  return RunEngine(engine, input, *model, baseName, stdout);
+  return RunEngine(engine, run.input, *run.model, baseName, stdout);
 }
 
 }  // namespace korvel::demo

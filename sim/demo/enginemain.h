@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/headless.h"
 #include "demo/engine.h"
@@ -21,6 +22,15 @@ namespace korvel::demo {
 // Fills the program's part of the input from the form that read the data
 // file (the head is filled already) and makes the model.
 using ModelFactory = std::function<std::unique_ptr<Model>(TForm1Base& form, EngineInput& input)>;
+
+// A data file read as the engine reads it: the model and its input, or why
+// the file could not be read (the reader's stop message).
+struct LoadedRun {
+  std::unique_ptr<Model> model;
+  EngineInput input;
+  std::string error;
+};
+LoadedRun LoadEngineRun(const std::string& path, const Headless::Factory& makeForm, const ModelFactory& makeModel);
 
 // The whole program. Exit status 2 for a wrong command line; 1, with an
 // Error block in BaseName.stt, when the data file cannot be read to the end

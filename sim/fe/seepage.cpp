@@ -55,31 +55,39 @@ struct Seepage::Impl {
   std::vector<double> given;  // per node: the given head as a fraction of dH
   std::vector<int> upstream;  // nodes at head dH
   std::vector<std::array<int, 2>> exitNodes;  // downstream surface node and the node below it
+  std::vector<std::pair<int, double>> floorNodes;  // between two walls: node and trapezoidal weight
+  std::vector<bool> streamZero, streamFlow;  // per node: psi = 0, psi = flow (2D)
   std::vector<std::array<int, kMaxCorners * kMaxCorners>> slot;  // per element and corner pair: value index, or -1
   std::array<std::array<double, kMaxCorners>, kMaxCorners> unit{};
   Matrix matrix;
   Eigen::SimplicialLDLT<Matrix, Eigen::Lower> direct;
   Eigen::ConjugateGradient<Matrix, Eigen::Lower | Eigen::Upper, Eigen::IncompleteCholesky<double>> iterative;
-  Eigen::VectorXd previous;
+  Eigen::VectorXd previous;  // the last solution, where conjugate gradients start
+  Eigen::VectorXd rhs, x;     // of the system last assembled, and its solution
+  int iterations = 0;
 
   int gridNode(int i, int j, int l) const { return i + (n[0] + 1) * (j + (n[1] + 1) * l); }
 };
 
+std::string Seepage::whyNot(const Block& block, const std::vector<Wall>& walls) {
+  if (block.nx < 1 || block.ny < 1 || block.nz < 0) return "the block needs at least one element each way";
+  auto positive = [](double v) { return v > 0.0 && std::isfinite(v); };
+  if (!positive(block.dx) || !positive(block.dy) || (block.threeD() && !positive(block.dz)))
+    return "element sizes must be positive";
+  for (std::size_t w = 0; w < walls.size(); ++w) {
+    const Wall& wall = walls[w];
+    if (wall.column < 1 || wall.column > block.nx - 1) return "a wall must stand between two columns of elements";
+    if (wall.depth < 1 || wall.depth > block.ny - 1)
+      return "a wall must reach at least one element down and stop above the base";
+    if (w > 0 && wall.column <= walls[w - 1].column) return "walls must be in column order";
+  }
+  return {};
+}
+
 Seepage::Seepage(const Block& block, std::vector<Wall> walls) : impl_(std::make_unique<Impl>()) {
   Impl& m = *impl_;
   const bool threeD = block.threeD();
-  if (block.nx < 1 || block.ny < 1 || block.nz < 0) throw std::invalid_argument("the block needs at least one element each way");
-  auto positive = [](double v) { return v > 0.0 && std::isfinite(v); };
-  if (!positive(block.dx) || !positive(block.dy) || (threeD && !positive(block.dz)))
-    throw std::invalid_argument("element sizes must be positive");
-  for (std::size_t w = 0; w < walls.size(); ++w) {
-    const Wall& wall = walls[w];
-    if (wall.column < 1 || wall.column > block.nx - 1)
-      throw std::invalid_argument("a wall must stand between two columns of elements");
-    if (wall.depth < 1 || wall.depth > block.ny - 1)
-      throw std::invalid_argument("a wall must reach at least one element down and stop above the base");
-    if (w > 0 && wall.column <= walls[w - 1].column) throw std::invalid_argument("walls must be in column order");
-  }
+  if (const std::string why = whyNot(block, walls); !why.empty()) throw std::invalid_argument(why);
   m.block = block;
   m.dims = threeD ? 3 : 2;
   m.corners = 1 << m.dims;
@@ -133,6 +141,42 @@ Seepage::Seepage(const Block& block, std::vector<Wall> walls) : impl_(std::make_
       m.exitNodes.push_back({top, below});
     }
   }
+  // The floor between two walls: the downstream copies on the first wall,
+  // the upstream ones (grid nodes) on the last.
+  if (walls.size() >= 2) {
+    const int first = walls.front().column, last = walls.back().column;
+    for (int l = 0; l < layers; ++l)
+      for (int i = first; i <= last; ++i) {
+        double w = block.dx * ((i == first || i == last) ? 0.5 : 1.0);
+        if (threeD) w *= block.dz * ((l == 0 || l == m.n[2]) ? 0.5 : 1.0);
+        m.floorNodes.emplace_back(i == last ? m.gridNode(i, ny, l) : nodeFor(i, i, ny, l), w);
+      }
+  }
+  // The boundary streamlines of the 2D dual problem.
+  if (!threeD) {
+    m.streamZero.assign(static_cast<std::size_t>(m.nodeCount), false);
+    m.streamFlow.assign(static_cast<std::size_t>(m.nodeCount), false);
+    auto mark = [&](std::vector<bool>& set, int node) { set[static_cast<std::size_t>(node)] = true; };
+    if (walls.empty()) {
+      for (int i = 0; i <= nx; ++i) {
+        mark(m.streamZero, m.gridNode(i, ny, 0));
+        mark(m.streamFlow, m.gridNode(i, 0, 0));
+      }
+    } else {
+      for (const Wall& wall : walls)
+        for (int j = ny - wall.depth; j <= ny; ++j) {
+          const int g = m.gridNode(wall.column, j, 0);
+          mark(m.streamZero, g);
+          if (twin[static_cast<std::size_t>(g)] >= 0) mark(m.streamZero, twin[static_cast<std::size_t>(g)]);
+        }
+      for (int i = walls.front().column; i <= walls.back().column; ++i) mark(m.streamZero, m.gridNode(i, ny, 0));
+      for (int i = 0; i <= nx; ++i) mark(m.streamFlow, m.gridNode(i, 0, 0));
+      for (int j = 0; j <= ny; ++j) {
+        mark(m.streamFlow, m.gridNode(0, j, 0));
+        mark(m.streamFlow, m.gridNode(nx, j, 0));
+      }
+    }
+  }
   int unknowns = 0;
   m.equation.assign(static_cast<std::size_t>(m.nodeCount), -1);
   for (int node = 0; node < m.nodeCount; ++node)
@@ -175,14 +219,69 @@ Seepage& Seepage::operator=(Seepage&&) noexcept = default;
 
 int Seepage::unknowns() const { return static_cast<int>(impl_->matrix.rows()); }
 int Seepage::nodes() const { return impl_->nodeCount; }
+int Seepage::gridNodes() const {
+  const Impl& m = *impl_;
+  return (m.n[0] + 1) * (m.n[1] + 1) * (m.block.threeD() ? m.n[2] + 1 : 1);
+}
+std::span<const int> Seepage::corners(int e) const {
+  return {impl_->elementNodes[static_cast<std::size_t>(e)].data(), static_cast<std::size_t>(impl_->corners)};
+}
+
+std::vector<double> Seepage::streamFunction(std::span<const double> k, const Result& solution) {
+  Impl& m = *impl_;
+  if (m.block.threeD() || !solution.solved || k.size() != m.elementNodes.size()) return {};
+  const std::size_t count = static_cast<std::size_t>(m.nodeCount);
+  std::vector<double> psi(count, 0.0);
+  std::vector<int> equation(count, -1);
+  int unknowns = 0;
+  for (std::size_t node = 0; node < count; ++node) {
+    if (m.streamZero[node]) continue;  // a node on both boundary streamlines stays at 0
+    if (m.streamFlow[node])
+      psi[node] = solution.flow;
+    else
+      equation[node] = unknowns++;
+  }
+  std::vector<Eigen::Triplet<double>> entries;
+  Eigen::VectorXd rhs = Eigen::VectorXd::Zero(unknowns);
+  for (std::size_t e = 0; e < m.elementNodes.size(); ++e) {
+    const auto& c = m.elementNodes[e];
+    for (int p = 0; p < m.corners; ++p) {
+      const int a = equation[static_cast<std::size_t>(c[static_cast<std::size_t>(p)])];
+      if (a < 0) continue;
+      for (int q = 0; q < m.corners; ++q) {
+        const double v = m.unit[static_cast<std::size_t>(p)][static_cast<std::size_t>(q)] / k[e];
+        const int b = equation[static_cast<std::size_t>(c[static_cast<std::size_t>(q)])];
+        if (b >= 0)
+          entries.emplace_back(a, b, v);
+        else
+          rhs[a] -= v * psi[static_cast<std::size_t>(c[static_cast<std::size_t>(q)])];
+      }
+    }
+  }
+  if (unknowns > 0) {
+    Matrix dual(unknowns, unknowns);
+    dual.setFromTriplets(entries.begin(), entries.end());
+    Eigen::SimplicialLDLT<Matrix, Eigen::Lower> solver(dual);
+    if (solver.info() != Eigen::Success) return {};
+    const Eigen::VectorXd x = solver.solve(rhs);
+    if (!x.allFinite()) return {};
+    for (std::size_t node = 0; node < count; ++node)
+      if (equation[node] >= 0) psi[node] = x[equation[node]];
+  }
+  return psi;
+}
 
 Seepage::Result Seepage::solve(std::span<const double> k, double dH) {
+  assemble(k, dH);
+  if (!solveSystem()) return {};
+  return solution(k, dH);
+}
+
+void Seepage::assemble(std::span<const double> k, double dH) {
   Impl& m = *impl_;
   const std::size_t elements = m.elementNodes.size();
   if (k.size() != elements) throw std::invalid_argument("one conductivity per element is needed");
-  Result r;
-  const int n = unknowns();
-  Eigen::VectorXd rhs = Eigen::VectorXd::Zero(n);
+  m.rhs = Eigen::VectorXd::Zero(unknowns());
   double* values = m.matrix.valuePtr();
   std::fill(values, values + m.matrix.nonZeros(), 0.0);
   for (std::size_t e = 0; e < elements; ++e) {
@@ -197,28 +296,42 @@ Seepage::Result Seepage::solve(std::span<const double> k, double dH) {
         if (at >= 0)
           values[at] += kpq;
         else
-          rhs[a] -= kpq * dH * m.given[static_cast<std::size_t>(c[static_cast<std::size_t>(q)])];
+          m.rhs[a] -= kpq * dH * m.given[static_cast<std::size_t>(c[static_cast<std::size_t>(q)])];
       }
     }
   }
-  Eigen::VectorXd x = Eigen::VectorXd::Zero(n);
+}
+
+bool Seepage::solveSystem() {
+  Impl& m = *impl_;
+  const int n = unknowns();
+  m.iterations = 0;
+  m.x = Eigen::VectorXd::Zero(n);
   if (n > 0 && !m.block.threeD()) {
     m.direct.factorize(m.matrix);
-    if (m.direct.info() != Eigen::Success) return r;
-    x = m.direct.solve(rhs);
+    if (m.direct.info() != Eigen::Success) return false;
+    m.x = m.direct.solve(m.rhs);
   } else if (n > 0) {
     m.iterative.compute(m.matrix);
-    if (m.iterative.info() != Eigen::Success) return r;
-    x = m.iterative.solveWithGuess(rhs, m.previous);
-    r.iterations = static_cast<int>(m.iterative.iterations());
-    if (m.iterative.info() != Eigen::Success) return r;
-    m.previous = x;
+    if (m.iterative.info() != Eigen::Success) return false;
+    m.x = m.iterative.solveWithGuess(m.rhs, m.previous);
+    m.iterations = static_cast<int>(m.iterative.iterations());
+    if (m.iterative.info() != Eigen::Success) return false;
+    m.previous = m.x;
   }
-  if (!x.allFinite()) return r;
+  return m.x.allFinite();
+}
+
+Seepage::Result Seepage::solution(std::span<const double> k, double dH) const {
+  const Impl& m = *impl_;
+  const std::size_t elements = m.elementNodes.size();
+  if (k.size() != elements) throw std::invalid_argument("one conductivity per element is needed");
+  Result r;
+  r.iterations = m.iterations;
   std::vector<double> h(static_cast<std::size_t>(m.nodeCount));
   for (int node = 0; node < m.nodeCount; ++node) {
     const int a = m.equation[static_cast<std::size_t>(node)];
-    h[static_cast<std::size_t>(node)] = a >= 0 ? x[a] : dH * m.given[static_cast<std::size_t>(node)];
+    h[static_cast<std::size_t>(node)] = a >= 0 ? m.x[a] : dH * m.given[static_cast<std::size_t>(node)];
   }
   // The flow: what enters at the nodes of head dH, their rows of the full
   // system K h.
@@ -238,7 +351,7 @@ Seepage::Result Seepage::solve(std::span<const double> k, double dH) {
     r.exitGradients.push_back(g);
     r.exitGradient = std::max(r.exitGradient, g);
   }
-  h.resize(static_cast<std::size_t>((m.n[0] + 1) * (m.n[1] + 1) * (m.block.threeD() ? m.n[2] + 1 : 1)));
+  for (const auto& [node, weight] : m.floorNodes) r.floorHead += weight * h[static_cast<std::size_t>(node)];
   r.head = std::move(h);
   r.solved = true;
   return r;

@@ -27,6 +27,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace korvel::fe {
@@ -45,10 +46,12 @@ struct Wall {
 
 class Seepage {
  public:
-  // Walls in increasing column order. Throws std::invalid_argument for a
-  // block without elements, sizes that are not positive, walls outside the
-  // block, out of order or reaching the base.
+  // Walls in increasing column order. Throws std::invalid_argument, with
+  // whyNot's reason, for a block without elements, sizes that are not
+  // positive, walls outside the block, out of order or reaching the base.
   Seepage(const Block& block, std::vector<Wall> walls);
+  // Why the block and walls cannot be solved, or empty when they can.
+  static std::string whyNot(const Block& block, const std::vector<Wall>& walls);
   ~Seepage();
   Seepage(Seepage&&) noexcept;
   Seepage& operator=(Seepage&&) noexcept;
@@ -59,10 +62,15 @@ class Seepage {
     // then z), with walls; empty for a permeameter. And its largest value.
     std::vector<double> exitGradients;
     double exitGradient = 0.0;
-    // The head at every node of the grid, node (i, j, l) at
-    // i + (nx + 1) (j + (ny + 1) l), j up from the base; on a wall, the
-    // upstream copy.
+    // The head at every node: node (i, j, l) of the grid at
+    // i + (nx + 1) (j + (ny + 1) l), j up from the base (on a wall, the
+    // upstream copy), then the downstream copies of the wall nodes
+    // (corners() tells which node an element uses).
     std::vector<double> head;
+    // With two walls: the integral of the head over the floor between them
+    // (per unit width in 2D, over its area in 3D); the head is linear along
+    // each element side, so the trapezoidal rule is exact.
+    double floorHead = 0.0;
     int iterations = 0;   // conjugate-gradient iterations (3D)
     bool solved = false;  // false: singular, or no convergence
   };
@@ -71,8 +79,26 @@ class Seepage {
   // (> 0, element (i, j, l) with j up from the base) and head difference dH.
   Result solve(std::span<const double> k, double dH = 1.0);
 
+  // solve() in its three steps, to measure them apart: the matrix values and
+  // right-hand side; the linear solve alone (false: singular, or no
+  // convergence); the heads, flow and gradients of its solution.
+  void assemble(std::span<const double> k, double dH = 1.0);
+  bool solveSystem();
+  Result solution(std::span<const double> k, double dH = 1.0) const;
+
+  // The stream function of a 2D solution at every node, from the dual
+  // problem div((1/k) grad psi) = 0: psi = 0 on the walls, the floor between
+  // them and (without walls) the top; psi = flow on the base and the ends
+  // that carry no given head; no flux of psi across the surfaces of given
+  // head. Its contours are the streamlines. Empty in 3D or when unsolved.
+  std::vector<double> streamFunction(std::span<const double> k, const Result& solution);
+
   int unknowns() const;  // nodes whose head is free
   int nodes() const;     // every node, the doubled ones twice
+  int gridNodes() const;  // nodes of the grid, without the doubled copies
+  // The nodes of element e (corner c at offsets (c & 1, (c >> 1) & 1,
+  // (c >> 2) & 1) along x, y, z), as indices into Result::head.
+  std::span<const int> corners(int e) const;
 
  private:
   struct Impl;

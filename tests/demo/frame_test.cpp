@@ -122,6 +122,46 @@ TEST(EngineFrame, StatisticsFileInTheLayoutTheSummaryReads) {
   EXPECT_FALSE(dir.exists("run.fld"));
 }
 
+// A model whose listed realisations fail, the second of them after writing
+// a record.
+class FailingModel : public ToyModel {
+ public:
+  std::vector<int> failing;
+  void realise(const Realisation& r, Results& out) override {
+    ToyModel::realise(r, out);
+    out.row(1, {static_cast<double>(r.number)});
+    for (int f : failing)
+      if (f == r.number) out.fail("toy failure " + std::to_string(f));
+  }
+};
+
+// A real engine's statistics file has no demo marks; failed realisations
+// are counted, reported, and missing from the statistics and sample files;
+// the statistics are those of the realisations that completed.
+TEST(EngineFrame, RealEngineLeavesOutFailedRealisations) {
+  ScratchDir dir;
+  EngineInput in = SmallInput();
+  in.echoData = false;
+  in.nsim = 4;
+  FailingModel model;
+  model.failing = {2, 4};
+  ASSERT_EQ(RunEngine({"toy", "Toy solution", false}, in, model, dir.file("run"), nullptr), 0);
+  const std::string stt = dir.read("run.stt");
+  EXPECT_EQ(stt.rfind("KORVEL toy\nToy solution.\n\n", 0), 0u) << stt;
+  EXPECT_FALSE(Has(stt, "demo")) << stt;
+  EXPECT_TRUE(Has(stt, "Warning: 2 of 4 realizations failed and were left out of the statistics and the\n"
+                       "  sample files; the first: realization 2: toy failure 2\n\n"))
+      << stt;
+  EXPECT_TRUE(Has(stt, "Statistics based on 2 realizations\n")) << stt;
+  EXPECT_EQ(Lines(dir.read("run.one")),
+            (std::vector<std::string>{"5.000000e+00", "1.000000e+00", "5.000000e+00", "3.000000e+00"}));
+  EXPECT_FALSE(dir.exists("run.pic")) << "its realisation failed";
+  EXPECT_TRUE(Has(stt, "Warning: realization 2 failed; no .pic file.\n")) << stt;
+  auto summary = ExtractSummaryFile(dir.file("run.stt"), SummaryVariant::Standard);
+  ASSERT_TRUE(summary);
+  EXPECT_EQ(summary->outcome, SummaryOutcome::Shown);
+}
+
 TEST(EngineFrame, RandomFieldOfA2DGridAndOfEachPlaneOfA3DGrid) {
   ScratchDir dir;
   EngineInput in = SmallInput();
@@ -200,7 +240,7 @@ TEST(EngineFrame, InputThatCannotBeRunEndsWithAnErrorReport) {
       {"no columns", [](EngineInput& in, ToyModel&) { in.grid.nx = 0; },
        "Error: the mesh needs at least one element each way (0 x 3 given)."},
       {"too many cells", [](EngineInput& in, ToyModel&) { in.grid = {.nx = 1001, .ny = 1000}; },
-       "Error: 1001 x 1000 elements are more than the demo engine takes (1000000)."},
+       "Error: 1001 x 1000 elements are more than the engine takes (1000000)."},
       {"flat cells", [](EngineInput& in, ToyModel&) { in.grid.dy = 0; }, "Error: element sizes must be positive."},
       {"3D, flat layers",
        [](EngineInput& in, ToyModel&) { in.grid = {.nx = 2, .ny = 2, .nz = 2, .dz = -1, .threeD = true}; },

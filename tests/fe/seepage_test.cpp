@@ -82,6 +82,63 @@ TEST(Seepage, OneWallMatchesConformalMapping) {
   }
 }
 
+// Two walls of equal depth placed symmetrically: h - dH/2 is odd about the
+// centre line, so the mean head on the floor between them is dH / 2 exactly
+// (and the mesh, being symmetric too, keeps that). In 3D with k uniform
+// along z the integral is over the floor's area.
+TEST(Seepage, FloorBetweenSymmetricWallsCarriesHalfTheHead) {
+  const Block plane{.nx = 24, .ny = 8, .dx = 0.5, .dy = 0.25};
+  const std::vector<Wall> walls = {{.column = 9, .depth = 4}, {.column = 15, .depth = 4}};
+  Seepage flat(plane, walls);
+  const auto r = flat.solve(std::vector<double>(static_cast<std::size_t>(plane.elements()), 0.7), 2.0);
+  ASSERT_TRUE(r.solved);
+  EXPECT_NEAR(r.floorHead, (2.0 / 2) * (6 * 0.5), 1e-10);
+
+  Block slab = plane;
+  slab.nz = 3;
+  slab.dz = 0.4;
+  Seepage deep(slab, walls);
+  const auto r3 = deep.solve(std::vector<double>(static_cast<std::size_t>(slab.elements()), 0.7), 2.0);
+  ASSERT_TRUE(r3.solved);
+  EXPECT_NEAR(r3.floorHead, (2.0 / 2) * (6 * 0.5) * (3 * 0.4), 1e-6);
+  EXPECT_EQ(Seepage(plane, {walls[0]}).solve(std::vector<double>(192, 1.0)).floorHead, 0.0) << "no floor";
+}
+
+// The stream function: across a permeameter with k varying by row, psi at
+// height y is the flow through the rows above it; with a wall, psi is 0 on
+// both faces of the wall and the flow on the base, and the flow between two
+// nodes of the downstream surface is the difference of psi there.
+TEST(Seepage, StreamFunctionCountsTheFlowAbove) {
+  const Block layer{.nx = 6, .ny = 4, .dx = 0.5, .dy = 0.25};
+  Seepage permeameter(layer, {});
+  const double rows[4] = {1.0, 4.0, 0.5, 2.0};  // from the base up
+  std::vector<double> k(24);
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 6; ++i) k[static_cast<std::size_t>(i + 6 * j)] = rows[j];
+  const auto r = permeameter.solve(k, 1.0);
+  const std::vector<double> psi = permeameter.streamFunction(k, r);
+  ASSERT_EQ(psi.size(), 35u);
+  double above = 0.0;  // the flow through the rows above node row j
+  for (int j = 4; j >= 0; --j) {
+    for (int i = 0; i <= 6; ++i) EXPECT_NEAR(psi[static_cast<std::size_t>(i + 7 * j)], above, 1e-12) << i << "," << j;
+    if (j > 0) above += rows[j - 1] * 0.25 / 3.0;
+  }
+
+  const Block wide{.nx = 40, .ny = 10, .dx = 0.25, .dy = 0.25};
+  Seepage walled(wide, {{.column = 20, .depth = 5}});
+  const std::vector<double> uniform(400, 1.0);
+  const auto w = walled.solve(uniform, 1.0);
+  const std::vector<double> stream = walled.streamFunction(uniform, w);
+  ASSERT_EQ(stream.size(), static_cast<std::size_t>(walled.nodes()));
+  EXPECT_EQ(stream[static_cast<std::size_t>(20 + 41 * 10)], 0.0);  // top of the wall
+  EXPECT_EQ(stream[static_cast<std::size_t>(7)], w.flow);          // the base
+  // Water enters all along the upstream surface: psi falls from q at the
+  // end to 0 at the wall.
+  for (int i = 1; i <= 20; ++i)
+    EXPECT_LT(stream[static_cast<std::size_t>(i + 41 * 10)], stream[static_cast<std::size_t>(i - 1 + 41 * 10)]) << i;
+  EXPECT_TRUE(Seepage({.nx = 2, .ny = 2, .nz = 2}, {}).streamFunction(std::vector<double>(8, 1.0), w).empty());
+}
+
 TEST(Seepage, RefusesWallsItCannotPlace) {
   const Block layer{.nx = 6, .ny = 4};
   EXPECT_THROW(Seepage(layer, {{.column = 0, .depth = 1}}), std::invalid_argument);
