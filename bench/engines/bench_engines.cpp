@@ -5,9 +5,11 @@
 // mesh of about 100,000 unknowns (correlation length 0.2, four elements).
 //
 // Engine: the engine's own run (reading the data file as the engine does,
-// the frame, the model, every output file) for 1 + N realisations less the
-// run for 1, over N: the setting up (covariance, embedding, sparse pattern,
-// ordering) is paid once per run and left out. Floor: the random field and
+// the frame, the model, every output file) of 1 + N realisations, the time
+// of its realisation loop after the first over N. The setting up
+// (covariance, embedding, sparse pattern, ordering), paid once per run, is
+// printed apart; the first realisation, which also touches the transforms'
+// fresh memory, is left out of both the engine and the floor. Floor: the random field and
 // the linear solve alone (factorisation and substitution in 2D, conjugate
 // gradients in 3D) for the same realisations, on a matrix assembled
 // separately; assembly and the solution's post-processing (flow, gradients)
@@ -61,7 +63,7 @@ struct Case {
 
 // Per realisation, in seconds, and the peak resident memory in MB.
 struct Figures {
-  double engine = 0, field = 0, assembly = 0, solve = 0, post = 0, peakMB = 0;
+  double engine = 0, setup = 0, field = 0, assembly = 0, solve = 0, post = 0, peakMB = 0;
   int unknowns = 0;
   double floor() const { return field + solve; }
 };
@@ -102,19 +104,19 @@ demo::LoadedRun Load(const Case& c, const std::string& path) {
   return run;
 }
 
-// The engine for nsim realisations in folder dir: seconds.
-double EngineRun(const Case& c, const std::filesystem::path& dir, int nsim) {
+// The engine for nsim realisations in folder dir.
+demo::RunTimes EngineRun(const Case& c, const std::filesystem::path& dir, int nsim) {
   const std::string path = (dir / "run.dat").string();
   std::ofstream(path, std::ios::binary) << DataFile(c, nsim);
   demo::LoadedRun run = Load(c, path);
   const demo::EngineName name{"bench", "Steady seepage by finite elements", false};
-  int status = 0;
-  const double t = Seconds([&] { status = demo::RunEngine(name, run.input, *run.model, (dir / "run").string(), nullptr); });
+  demo::RunTimes times;
+  const int status = demo::RunEngine(name, run.input, *run.model, (dir / "run").string(), nullptr, &times);
   if (status != 0) {
     std::fprintf(stderr, "%s: the engine ended with status %d\n", c.name, status);
     std::exit(2);
   }
-  return t;
+  return times;
 }
 
 // One case, measured in this process.
@@ -123,10 +125,14 @@ Figures Measure(const Case& c, bool engineFirst) {
   std::filesystem::create_directories(dir);
   const int n = c.realisations;
   Figures f;
-  auto engine = [&] { f.engine = (EngineRun(c, dir, 1 + n) - EngineRun(c, dir, 1)) / n; };
+  auto engine = [&] {
+    const demo::RunTimes times = EngineRun(c, dir, 1 + n);
+    f.engine = (times.realisations - times.first) / n;
+    f.setup = times.setup;
+  };
   auto floor = [&] {
     const std::string path = (dir / "floor.dat").string();
-    std::ofstream(path, std::ios::binary) << DataFile(c, n);
+    std::ofstream(path, std::ios::binary) << DataFile(c, 1 + n);
     demo::LoadedRun run = Load(c, path);
     const auto& spec = dynamic_cast<const engine::SeepEngine&>(*run.model).spec();
     std::vector<std::string> warning;
@@ -136,7 +142,8 @@ Figures Measure(const Case& c, bool engineFirst) {
     f.unknowns = solver.unknowns();
     demo::SoilValues soil;
     std::vector<double> k;
-    for (int r = 1; r <= n; ++r) {
+    for (int r = 1; r <= 1 + n; ++r) {
+      if (r == 2) f.field = f.assembly = f.solve = f.post = 0;  // the first realisation is a warm-up
       f.field += Seconds([&] { sampler.sample(r, soil); });
       f.assembly += Seconds([&] {
         engine::SeepEngine::Conductivities(spec.block, soil[0], k);
@@ -208,7 +215,7 @@ int main(int argc, char** argv) {
         {"Element size", "0.050000 0.050000"},
         {"Correlation length", "0.200000 0.200000"}},
        4},
-      {"stseep3d default (20 x 20 x 20)", "gstseep3d", {}, 3},
+      {"stseep3d default (20 x 20 x 20)", "gstseep3d", {}, 6},
       {"stseep3d 61 x 40 x 40, one wall", "gstseep3d",
        {{"Number of walls", "1"},
         {"Number of elements in the X direction", "30 31"},
@@ -224,8 +231,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "run %d of %d: %s\n", run + 1, runs, cases[c].name);
     }
   std::printf("Seepage engines, time per realisation in ms (medians of %d interleaved runs)\n\n", runs);
-  std::printf("%-34s %8s %9s %9s %9s %9s %9s %9s %6s %8s\n", "case", "unknowns", "engine", "field", "assembly",
-              "solve", "post", "floor", "ratio", "peak MB");
+  std::printf("%-34s %8s %9s %9s %9s %9s %9s %9s %6s %8s %9s\n", "case", "unknowns", "engine", "field", "assembly",
+              "solve", "post", "floor", "ratio", "peak MB", "setup s");
   for (std::size_t c = 0; c < cases.size(); ++c) {
     auto median = [&](auto member) {
       std::vector<double> v;
@@ -234,13 +241,13 @@ int main(int argc, char** argv) {
     };
     const double engine = median([](const Figures& f) { return f.engine; });
     const double floor = median([](const Figures& f) { return f.floor(); });
-    std::printf("%-34s %8d %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %6.2f %8.0f\n", cases[c].name, all[c][0].unknowns,
+    std::printf("%-34s %8d %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f %6.2f %8.0f %9.2f\n", cases[c].name, all[c][0].unknowns,
                 1e3 * engine, 1e3 * median([](const Figures& f) { return f.field; }),
                 1e3 * median([](const Figures& f) { return f.assembly; }),
                 1e3 * median([](const Figures& f) { return f.solve; }),
                 1e3 * median([](const Figures& f) { return f.post; }), 1e3 * floor,
                 median([](const Figures& f) { return f.engine / f.floor(); }),
-                median([](const Figures& f) { return f.peakMB; }));
+                median([](const Figures& f) { return f.peakMB; }), median([](const Figures& f) { return f.setup; }));
   }
   std::printf("\nfloor = field + solve; ratio = engine / floor (median of the runs' ratios)\n");
   return 0;

@@ -198,8 +198,8 @@ void Results::debug(std::string line) {
 class EngineRun {
  public:
   EngineRun(const EngineName& engine, const EngineInput& in, Model& model, const std::string& baseName,
-            std::FILE* progress)
-      : engine_(engine), in_(in), model_(model), baseName_(baseName), progress_(progress), stt_(engine) {}
+            std::FILE* progress, RunTimes* times)
+      : engine_(engine), in_(in), model_(model), baseName_(baseName), progress_(progress), times_(times), stt_(engine) {}
 
   int run();
 
@@ -234,6 +234,7 @@ class EngineRun {
   Model& model_;
   const std::string& baseName_;
   std::FILE* progress_;
+  RunTimes* times_;
   StatsText stt_;
   Results results_;
 };
@@ -281,6 +282,7 @@ void EngineRun::writeField(const SoilValues& soil, int realisation) {
 }
 
 int EngineRun::run() {
+  const auto start = std::chrono::steady_clock::now();
   const StopOnTerm stopOnTerm;  // from here on SIGTERM ends the run with what it has
   const std::string sttPath = baseName_ + ".stt";
   if (engine_.demo)
@@ -349,6 +351,7 @@ int EngineRun::run() {
   std::string firstFailure;
   SoilValues soil;
   say(strformat("Initial generator seed = %d; %d realizations", seed, nsim));
+  const auto loopStart = std::chrono::steady_clock::now();
   int r = 1;
   for (; r <= nsim && !stopRequested; ++r) {
     sampler->sample(r, soil);
@@ -379,11 +382,17 @@ int EngineRun::run() {
         else
           warnings.push_back({strformat("Warning: realization %d failed; no %s file.", r, pictures[p].extension.c_str())});
       }
+    if (r == 1 && times_) times_->first = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
     if (nsim >= 10 && r % (nsim / 10) == 0) say(strformat("realization %d of %d", r, nsim));
   }
   const bool stopped = r <= nsim;
   for (std::FILE* f : results_.files_)
     if (f) std::fclose(f);
+  if (times_) {
+    const auto end = std::chrono::steady_clock::now();
+    times_->setup = std::chrono::duration<double>(loopStart - start).count();
+    times_->realisations = std::chrono::duration<double>(end - loopStart).count();
+  }
   model_.finish(baseName_, done, warnings);
   if (failed > 0)
     warnings.push_back({strformat("Warning: %d of %d realizations failed and were left out of the statistics and the", failed,
@@ -426,8 +435,8 @@ void EngineRun::writeStatistics(int realisations, const std::vector<std::string>
 }
 
 int RunEngine(const EngineName& engine, const EngineInput& input, Model& model, const std::string& baseName,
-              std::FILE* progress) {
-  return EngineRun(engine, input, model, baseName, progress).run();
+              std::FILE* progress, RunTimes* times) {
+  return EngineRun(engine, input, model, baseName, progress, times).run();
 }
 
 bool WriteErrorStatistics(const EngineName& engine, const std::string& baseName, const Block& lines) {

@@ -181,8 +181,14 @@ field::Covariance CovarianceOf(const EngineInput& in);
 // removed. Progress lines go to progress when input.verbose. Returns the
 // exit status: 0 after a complete run, 1 when the input cannot be run (the
 // .stt then holds an Error report).
+// times, when given, receives where the time went (for benchmarks).
+struct RunTimes {
+  double setup = 0;         // seconds from the start to the first realisation
+  double realisations = 0;  // seconds of the realisation loop, files included
+  double first = 0;         // of which the first realisation's
+};
 int RunEngine(const EngineName& engine, const EngineInput& input, Model& model, const std::string& baseName,
-              std::FILE* progress);
+              std::FILE* progress, RunTimes* times = nullptr);
 
 // A statistics file holding only an Error report, for input that could not
 // be read. False when it cannot be written.

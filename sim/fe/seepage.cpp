@@ -61,7 +61,11 @@ struct Seepage::Impl {
   std::array<std::array<double, kMaxCorners>, kMaxCorners> unit{};
   Matrix matrix;
   Eigen::SimplicialLDLT<Matrix, Eigen::Lower> direct;
-  Eigen::ConjugateGradient<Matrix, Eigen::Lower | Eigen::Upper, Eigen::IncompleteCholesky<double>> iterative;
+  // Diagonal (Jacobi) preconditioning: on these matrices it needs about
+  // twice the iterations of an incomplete Cholesky factor but costs nothing
+  // to set up, and is about three times faster per solve in all
+  // (docs/engines/stseep3d.md).
+  Eigen::ConjugateGradient<Matrix, Eigen::Lower | Eigen::Upper, Eigen::DiagonalPreconditioner<double>> iterative;
   Eigen::VectorXd previous;  // the last solution, where conjugate gradients start
   Eigen::VectorXd rhs, x;     // of the system last assembled, and its solution
   int iterations = 0;

@@ -21,8 +21,8 @@
 //
 // The sparse pattern is made once, in the constructor. In 2D the ordering and
 // symbolic factorisation of a sparse LDL^T are made there too and solve()
-// only factorises the values; in 3D solve() runs conjugate gradients with an
-// incomplete Cholesky preconditioner from the previous solution.
+// only factorises the values; in 3D solve() runs conjugate gradients with a
+// diagonal preconditioner from the previous solution.
 #pragma once
 
 #include <memory>

@@ -56,6 +56,7 @@ $1 == "line" || $1 == "dashed" || $1 == "marks" || $1 == "bars" { ns++; kind[ns]
   else { if (!fx) grow("x", $1); if (!fy) grow("y", $2) }
 }
 END {
+  if (!fy && !ylog) yhi += 0.05 * (yhi - ylo)  # room above the highest point
   xa = tx(xlo); xb = tx(xhi); ya = ty(ylo); yb = ty(yhi)
   if (xlog) { xa = int(xa + 100) - 100; if (xb > int(xb + 100) - 100) xb = int(xb + 100) - 99 }
   if (ylog) { ya = int(ya + 100) - 100; if (yb > int(yb + 100) - 100) yb = int(yb + 100) - 99 }
@@ -79,7 +80,7 @@ END {
   printf "text %.4f %.4f 10 90 c %s\n", X0 - 0.6, Y0 + H / 2, yl
   printf "text %.4f %.4f 11 0 c %s\n", X0 + W / 2, Y0 + H + 0.25, title
   for (s = 1; s <= ns; s++) {
-    lx = corner ~ /l$/ ? X0 + 0.2 : X0 + W - 2.4
+    lx = corner ~ /l$/ ? X0 + 0.2 : X0 + W - 2.9
     ly = corner ~ /^l/ ? Y0 + 0.2 + 0.2 * (ns - s) : Y0 + H - 0.2 - 0.2 * (s - 1)
     printf "grey %g\n", shade[s]
     print (kind[s] == "dashed" ? "dash 4 3" : "dash 0 0")

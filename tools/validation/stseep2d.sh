@@ -60,7 +60,7 @@ done
 figure mesh.txt "$out/stseep2d-mesh.png"
 
 echo "== correlation length far beyond the block: block conductivity against the law of k"
-datafile gstseep2d long NumWall=0 XScale=1000 YScale=1000 CondMean=1 CondSD=0.3 Nsim=2000 GenSeed=11 OutputBlock=t OutputFlow=f
+datafile gstseep2d long NumWall=0 XScale=1000 YScale=1000 CondMean=1 CondSD=0.3 Nsim=4000 GenSeed=11 OutputBlock=t OutputFlow=f
 "$bin/stseep2d" long.dat >/dev/null
 lognormal_check long.cnd 1 0.3 0.05 "Correlation length 1000 on a 3 x 1 block: block conductivity" > long.txt
 figure long.txt "$out/stseep2d-long.png"
