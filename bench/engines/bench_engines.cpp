@@ -140,6 +140,9 @@ Figures Measure(const Case& c, bool engineFirst) {
                                     static_cast<std::uint64_t>(run.input.seed), warning);
     fe::Seepage solver(spec.block, spec.walls);
     f.unknowns = solver.unknowns();
+    // The engine's start for conjugate gradients: the uniform block's heads.
+    solver.assemble(std::vector<double>(static_cast<std::size_t>(spec.block.elements()), 1.0));
+    if (solver.solveSystem()) solver.keepAsStart();
     demo::SoilValues soil;
     std::vector<double> k;
     for (int r = 1; r <= 1 + n; ++r) {

@@ -44,6 +44,9 @@ void SeepEngine::prepare(const demo::EngineInput& in, std::vector<demo::Block>& 
   solver_.emplace(spec_.block, spec_.walls);
   k_.assign(static_cast<std::size_t>(spec_.block.elements()), 1.0);
   const fe::Seepage::Result unit = solver_->solve(k_, kHeadDifference);
+  // Every realisation's conjugate gradients (3D) start from the uniform
+  // block's heads, so that realisation r does not depend on the ones before.
+  solver_->keepAsStart();
   unitFlow_ = unit.solved ? unit.flow : std::numeric_limits<double>::quiet_NaN();
   if (!unit.solved) warnings.push_back({"Warning: the flow for a uniform conductivity could not be computed; no block conductivity."});
   if (!spec_.unusedFields.empty())

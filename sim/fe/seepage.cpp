@@ -66,7 +66,7 @@ struct Seepage::Impl {
   // to set up, and is about three times faster per solve in all
   // (docs/engines/stseep3d.md).
   Eigen::ConjugateGradient<Matrix, Eigen::Lower | Eigen::Upper, Eigen::DiagonalPreconditioner<double>> iterative;
-  Eigen::VectorXd previous;  // the last solution, where conjugate gradients start
+  Eigen::VectorXd start;     // where conjugate gradients start (keepAsStart)
   Eigen::VectorXd rhs, x;     // of the system last assembled, and its solution
   int iterations = 0;
 
@@ -214,7 +214,7 @@ Seepage::Seepage(const Block& block, std::vector<Wall> walls) : impl_(std::make_
   m.unit = UnitConductance(m.dims, {block.dx, block.dy, block.dz});
   if (unknowns > 0 && !threeD) m.direct.analyzePattern(m.matrix);
   m.iterative.setTolerance(kCgTolerance);
-  m.previous = Eigen::VectorXd::Zero(unknowns);
+  m.start = Eigen::VectorXd::Zero(unknowns);
 }
 
 Seepage::~Seepage() = default;
@@ -318,12 +318,16 @@ bool Seepage::solveSystem() {
   } else if (n > 0) {
     m.iterative.compute(m.matrix);
     if (m.iterative.info() != Eigen::Success) return false;
-    m.x = m.iterative.solveWithGuess(m.rhs, m.previous);
+    m.x = m.iterative.solveWithGuess(m.rhs, m.start);
     m.iterations = static_cast<int>(m.iterative.iterations());
     if (m.iterative.info() != Eigen::Success) return false;
-    m.previous = m.x;
   }
   return m.x.allFinite();
+}
+
+void Seepage::keepAsStart() {
+  Impl& m = *impl_;
+  if (m.x.size() == m.start.size() && m.x.allFinite()) m.start = m.x;
 }
 
 Seepage::Result Seepage::solution(std::span<const double> k, double dH) const {

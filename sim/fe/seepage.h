@@ -22,7 +22,9 @@
 // The sparse pattern is made once, in the constructor. In 2D the ordering and
 // symbolic factorisation of a sparse LDL^T are made there too and solve()
 // only factorises the values; in 3D solve() runs conjugate gradients with a
-// diagonal preconditioner from the previous solution.
+// diagonal preconditioner, from zero or from the solution keepAsStart()
+// kept, never from whatever was solved last: a solution depends on its own
+// conductivities only, not on the order of the solves.
 #pragma once
 
 #include <memory>
@@ -82,6 +84,10 @@ class Seepage {
   // solve() in its three steps, to measure them apart: the matrix values and
   // right-hand side; the linear solve alone (false: singular, or no
   // convergence); the heads, flow and gradients of its solution.
+  // The last solution becomes where every later conjugate-gradient solve
+  // starts (3D; a direct solve needs no start).
+  void keepAsStart();
+
   void assemble(std::span<const double> k, double dH = 1.0);
   bool solveSystem();
   Result solution(std::span<const double> k, double dH = 1.0) const;

@@ -176,10 +176,17 @@ TEST(Seepage, ThreeDimensionalBlockMatchesDarcyAndThePlaneFlow) {
   EXPECT_GT(q3.iterations, 0);
   EXPECT_NEAR(q3.flow, q2.flow * 4 * 0.3, 0.005 * q2.flow * 4 * 0.3);
   EXPECT_NEAR(q3.exitGradient, q2.exitGradient, 1e-6);
-  // The next realisation starts from this solution: the same values need
-  // (almost) no iterations.
-  const auto again = deep.solve(std::vector<double>(static_cast<std::size_t>(slab.elements()), 2.0));
-  EXPECT_LT(again.iterations, q3.iterations);
+  // Solves start from zero until a solution is kept as the start: then the
+  // same values need (almost) no iterations, and other values give the
+  // same result from either start.
+  const std::vector<double> same(static_cast<std::size_t>(slab.elements()), 2.0);
+  EXPECT_EQ(deep.solve(same).iterations, q3.iterations) << "not started from the last solve";
+  deep.keepAsStart();
+  EXPECT_LT(deep.solve(same).iterations, q3.iterations / 4);
+  std::vector<double> other(same.size());
+  for (std::size_t e = 0; e < other.size(); ++e) other[e] = 1.0 + 0.5 * std::sin(0.7 * static_cast<double>(e));
+  Seepage cold(slab, {wall});
+  EXPECT_NEAR(deep.solve(other).flow, cold.solve(other).flow, 1e-8 * cold.solve(other).flow);
 }
 
 }  // namespace
