@@ -2,34 +2,31 @@
 // Copyright (C) 2026 The KORVEL developers
 #include "fe/seepage.h"
 
-#include <Eigen/IterativeLinearSolvers>
-#include <Eigen/SparseCholesky>
-#include <Eigen/SparseCore>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+
+#include "fe/system.h"
 
 namespace korvel::fe {
 
 namespace {
 
-using Matrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 constexpr int kMaxCorners = 8;
-// Conjugate gradients stop at this residual, relative to the right-hand side.
-constexpr double kCgTolerance = 1e-10;
 
 // Conductance matrix of a box of unit conductivity with sides h[0..d-1],
 // corner c at offsets (c & 1, (c >> 1) & 1, (c >> 2) & 1): the exact integral
 // of grad N_p . grad N_q, the sum over axes of the product of the 1D
 // stiffness (1/h)[1 -1; -1 1] along that axis and the 1D masses
 // (h/6)[2 1; 1 2] along the others.
-std::array<std::array<double, kMaxCorners>, kMaxCorners> UnitConductance(int d, const std::array<double, 3>& h) {
+// Returned row-major, (2^d) x (2^d).
+std::vector<double> UnitConductance(int d, const std::array<double, 3>& h) {
   auto stiffness = [](double len, int a, int b) { return (a == b ? 1.0 : -1.0) / len; };
   auto mass = [](double len, int a, int b) { return (a == b ? 2.0 : 1.0) * len / 6.0; };
-  std::array<std::array<double, kMaxCorners>, kMaxCorners> k{};
   const int corners = 1 << d;
+  std::vector<double> k(static_cast<std::size_t>(corners * corners), 0.0);
   for (int p = 0; p < corners; ++p)
     for (int q = 0; q < corners; ++q)
       for (int axis = 0; axis < d; ++axis) {
@@ -38,7 +35,7 @@ std::array<std::array<double, kMaxCorners>, kMaxCorners> UnitConductance(int d, 
           const int a = (p >> e) & 1, b = (q >> e) & 1;
           term *= e == axis ? stiffness(h[static_cast<std::size_t>(e)], a, b) : mass(h[static_cast<std::size_t>(e)], a, b);
         }
-        k[static_cast<std::size_t>(p)][static_cast<std::size_t>(q)] += term;
+        k[static_cast<std::size_t>(p * corners + q)] += term;
       }
   return k;
 }
@@ -57,18 +54,18 @@ struct Seepage::Impl {
   std::vector<std::array<int, 2>> exitNodes;  // downstream surface node and the node below it
   std::vector<std::pair<int, double>> floorNodes;  // between two walls: node and trapezoidal weight
   std::vector<bool> streamZero, streamFlow;  // per node: psi = 0, psi = flow (2D)
-  std::vector<std::array<int, kMaxCorners * kMaxCorners>> slot;  // per element and corner pair: value index, or -1
-  std::array<std::array<double, kMaxCorners>, kMaxCorners> unit{};
-  Matrix matrix;
-  Eigen::SimplicialLDLT<Matrix, Eigen::Lower> direct;
-  // Diagonal (Jacobi) preconditioning: on these matrices it needs about
-  // twice the iterations of an incomplete Cholesky factor but costs nothing
-  // to set up, and is about three times faster per solve in all
-  // (docs/engines/stseep3d.md).
-  Eigen::ConjugateGradient<Matrix, Eigen::Lower | Eigen::Upper, Eigen::DiagonalPreconditioner<double>> iterative;
-  Eigen::VectorXd start;     // where conjugate gradients start (keepAsStart)
-  Eigen::VectorXd rhs, x;     // of the system last assembled, and its solution
-  int iterations = 0;
+  std::vector<double> unit;  // the conductance of an element of k = 1, corners x corners
+  std::optional<System> system;
+
+  // The equations of every element's corners, element after element, for
+  // the numbering `equation` (per node, -1 for a given value).
+  std::vector<int> elementEquations(const std::vector<int>& numbering) const {
+    std::vector<int> out;
+    out.reserve(elementNodes.size() * static_cast<std::size_t>(corners));
+    for (const auto& c : elementNodes)
+      for (int p = 0; p < corners; ++p) out.push_back(numbering[static_cast<std::size_t>(c[static_cast<std::size_t>(p)])]);
+    return out;
+  }
 
   int gridNode(int i, int j, int l) const { return i + (n[0] + 1) * (j + (n[1] + 1) * l); }
 };
@@ -186,42 +183,16 @@ Seepage::Seepage(const Block& block, std::vector<Wall> walls) : impl_(std::make_
   for (int node = 0; node < m.nodeCount; ++node)
     if (!fixed[static_cast<std::size_t>(node)]) m.equation[static_cast<std::size_t>(node)] = unknowns++;
 
-  // The pattern, once: every pair of free corners of an element, and where
-  // each pair's value lies in the compressed matrix.
-  auto unknownOf = [&](const std::array<int, kMaxCorners>& c, int p) { return m.equation[static_cast<std::size_t>(c[static_cast<std::size_t>(p)])]; };
-  std::vector<Eigen::Triplet<double>> entries;
-  for (const auto& c : m.elementNodes)
-    for (int p = 0; p < m.corners; ++p)
-      for (int q = 0; q < m.corners; ++q)
-        if (unknownOf(c, p) >= 0 && unknownOf(c, q) >= 0) entries.emplace_back(unknownOf(c, p), unknownOf(c, q), 0.0);
-  m.matrix.resize(unknowns, unknowns);
-  m.matrix.setFromTriplets(entries.begin(), entries.end());
-  m.matrix.makeCompressed();
-  const int* outer = m.matrix.outerIndexPtr();
-  const int* inner = m.matrix.innerIndexPtr();
-  for (const auto& c : m.elementNodes) {
-    std::array<int, kMaxCorners * kMaxCorners> s{};
-    s.fill(-1);
-    for (int p = 0; p < m.corners; ++p)
-      for (int q = 0; q < m.corners; ++q) {
-        const int a = unknownOf(c, p), b = unknownOf(c, q);
-        if (a >= 0 && b >= 0)
-          s[static_cast<std::size_t>(kMaxCorners * p + q)] =
-              static_cast<int>(std::lower_bound(inner + outer[b], inner + outer[b + 1], a) - inner);
-      }
-    m.slot.push_back(s);
-  }
   m.unit = UnitConductance(m.dims, {block.dx, block.dy, block.dz});
-  if (unknowns > 0 && !threeD) m.direct.analyzePattern(m.matrix);
-  m.iterative.setTolerance(kCgTolerance);
-  m.start = Eigen::VectorXd::Zero(unknowns);
+  m.system.emplace(unknowns, m.corners, m.elementEquations(m.equation),
+                   threeD ? System::Solver::ConjugateGradients : System::Solver::Direct);
 }
 
 Seepage::~Seepage() = default;
 Seepage::Seepage(Seepage&&) noexcept = default;
 Seepage& Seepage::operator=(Seepage&&) noexcept = default;
 
-int Seepage::unknowns() const { return static_cast<int>(impl_->matrix.rows()); }
+int Seepage::unknowns() const { return impl_->system->unknowns(); }
 int Seepage::nodes() const { return impl_->nodeCount; }
 int Seepage::gridNodes() const {
   const Impl& m = *impl_;
@@ -245,33 +216,17 @@ std::vector<double> Seepage::streamFunction(std::span<const double> k, const Res
     else
       equation[node] = unknowns++;
   }
-  std::vector<Eigen::Triplet<double>> entries;
-  Eigen::VectorXd rhs = Eigen::VectorXd::Zero(unknowns);
+  System dual(unknowns, m.corners, m.elementEquations(equation), System::Solver::Direct);
+  dual.clear();
+  std::array<double, kMaxCorners> given{};
   for (std::size_t e = 0; e < m.elementNodes.size(); ++e) {
     const auto& c = m.elementNodes[e];
-    for (int p = 0; p < m.corners; ++p) {
-      const int a = equation[static_cast<std::size_t>(c[static_cast<std::size_t>(p)])];
-      if (a < 0) continue;
-      for (int q = 0; q < m.corners; ++q) {
-        const double v = m.unit[static_cast<std::size_t>(p)][static_cast<std::size_t>(q)] / k[e];
-        const int b = equation[static_cast<std::size_t>(c[static_cast<std::size_t>(q)])];
-        if (b >= 0)
-          entries.emplace_back(a, b, v);
-        else
-          rhs[a] -= v * psi[static_cast<std::size_t>(c[static_cast<std::size_t>(q)])];
-      }
-    }
+    for (int p = 0; p < m.corners; ++p) given[static_cast<std::size_t>(p)] = psi[static_cast<std::size_t>(c[static_cast<std::size_t>(p)])];
+    dual.add(static_cast<int>(e), m.unit.data(), 1.0 / k[e], given.data());
   }
-  if (unknowns > 0) {
-    Matrix dual(unknowns, unknowns);
-    dual.setFromTriplets(entries.begin(), entries.end());
-    Eigen::SimplicialLDLT<Matrix, Eigen::Lower> solver(dual);
-    if (solver.info() != Eigen::Success) return {};
-    const Eigen::VectorXd x = solver.solve(rhs);
-    if (!x.allFinite()) return {};
-    for (std::size_t node = 0; node < count; ++node)
-      if (equation[node] >= 0) psi[node] = x[equation[node]];
-  }
+  if (!dual.solve()) return {};
+  for (std::size_t node = 0; node < count; ++node)
+    if (equation[node] >= 0) psi[node] = dual.solution()[equation[node]];
   return psi;
 }
 
@@ -285,61 +240,31 @@ void Seepage::assemble(std::span<const double> k, double dH) {
   Impl& m = *impl_;
   const std::size_t elements = m.elementNodes.size();
   if (k.size() != elements) throw std::invalid_argument("one conductivity per element is needed");
-  m.rhs = Eigen::VectorXd::Zero(unknowns());
-  double* values = m.matrix.valuePtr();
-  std::fill(values, values + m.matrix.nonZeros(), 0.0);
+  m.system->clear();
+  std::array<double, kMaxCorners> given{};
   for (std::size_t e = 0; e < elements; ++e) {
     const auto& c = m.elementNodes[e];
-    const auto& s = m.slot[e];
-    for (int p = 0; p < m.corners; ++p) {
-      const int a = m.equation[static_cast<std::size_t>(c[static_cast<std::size_t>(p)])];
-      if (a < 0) continue;
-      for (int q = 0; q < m.corners; ++q) {
-        const double kpq = k[e] * m.unit[static_cast<std::size_t>(p)][static_cast<std::size_t>(q)];
-        const int at = s[static_cast<std::size_t>(kMaxCorners * p + q)];
-        if (at >= 0)
-          values[at] += kpq;
-        else
-          m.rhs[a] -= kpq * dH * m.given[static_cast<std::size_t>(c[static_cast<std::size_t>(q)])];
-      }
-    }
+    for (int p = 0; p < m.corners; ++p)
+      given[static_cast<std::size_t>(p)] = dH * m.given[static_cast<std::size_t>(c[static_cast<std::size_t>(p)])];
+    m.system->add(static_cast<int>(e), m.unit.data(), k[e], given.data());
   }
 }
 
-bool Seepage::solveSystem() {
-  Impl& m = *impl_;
-  const int n = unknowns();
-  m.iterations = 0;
-  m.x = Eigen::VectorXd::Zero(n);
-  if (n > 0 && !m.block.threeD()) {
-    m.direct.factorize(m.matrix);
-    if (m.direct.info() != Eigen::Success) return false;
-    m.x = m.direct.solve(m.rhs);
-  } else if (n > 0) {
-    m.iterative.compute(m.matrix);
-    if (m.iterative.info() != Eigen::Success) return false;
-    m.x = m.iterative.solveWithGuess(m.rhs, m.start);
-    m.iterations = static_cast<int>(m.iterative.iterations());
-    if (m.iterative.info() != Eigen::Success) return false;
-  }
-  return m.x.allFinite();
-}
+bool Seepage::solveSystem() { return impl_->system->solve(); }
 
-void Seepage::keepAsStart() {
-  Impl& m = *impl_;
-  if (m.x.size() == m.start.size() && m.x.allFinite()) m.start = m.x;
-}
+void Seepage::keepAsStart() { impl_->system->keepAsStart(); }
 
 Seepage::Result Seepage::solution(std::span<const double> k, double dH) const {
   const Impl& m = *impl_;
   const std::size_t elements = m.elementNodes.size();
   if (k.size() != elements) throw std::invalid_argument("one conductivity per element is needed");
   Result r;
-  r.iterations = m.iterations;
+  r.iterations = m.system->iterations();
+  const Eigen::VectorXd& x = m.system->solution();
   std::vector<double> h(static_cast<std::size_t>(m.nodeCount));
   for (int node = 0; node < m.nodeCount; ++node) {
     const int a = m.equation[static_cast<std::size_t>(node)];
-    h[static_cast<std::size_t>(node)] = a >= 0 ? m.x[a] : dH * m.given[static_cast<std::size_t>(node)];
+    h[static_cast<std::size_t>(node)] = a >= 0 ? x[a] : dH * m.given[static_cast<std::size_t>(node)];
   }
   // The flow: what enters at the nodes of head dH, their rows of the full
   // system K h.
@@ -349,7 +274,7 @@ Seepage::Result Seepage::solution(std::span<const double> k, double dH) const {
     for (int p = 0; p < m.corners; ++p) {
       double sum = 0.0;
       for (int q = 0; q < m.corners; ++q)
-        sum += m.unit[static_cast<std::size_t>(p)][static_cast<std::size_t>(q)] * h[static_cast<std::size_t>(c[static_cast<std::size_t>(q)])];
+        sum += m.unit[static_cast<std::size_t>(p * m.corners + q)] * h[static_cast<std::size_t>(c[static_cast<std::size_t>(q)])];
       inflow[static_cast<std::size_t>(c[static_cast<std::size_t>(p)])] += k[e] * sum;
     }
   }
