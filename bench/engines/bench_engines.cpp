@@ -13,8 +13,10 @@
 // the linear solve alone (factorisation and substitution in 2D, conjugate
 // gradients in 3D) for the same realisations, on a matrix assembled
 // separately; assembly and the solution's post-processing (flow, gradients)
-// are printed too. Each case runs in a process of its own (peak memory is
-// that process's), the cases in turns; figures are medians over the runs.
+// are printed too. Then the engine's whole loop of 1 + N realisations on
+// one thread and on two (the speed-up). Each case runs in a process of its
+// own (peak memory is that process's), the cases in turns; figures are
+// medians over the runs.
 //
 //   bench_engines [runs]     (default 5, at least 3)
 #include <sys/resource.h>
@@ -64,6 +66,7 @@ struct Case {
 // Per realisation, in seconds, and the peak resident memory in MB.
 struct Figures {
   double engine = 0, setup = 0, field = 0, assembly = 0, solve = 0, post = 0, peakMB = 0;
+  double oneThread = 0, twoThreads = 0;  // the loop of 1 + N realisations, per realisation
   int unknowns = 0;
   double floor() const { return field + solve; }
 };
@@ -105,13 +108,13 @@ demo::LoadedRun Load(const Case& c, const std::string& path) {
 }
 
 // The engine for nsim realisations in folder dir.
-demo::RunTimes EngineRun(const Case& c, const std::filesystem::path& dir, int nsim) {
+demo::RunTimes EngineRun(const Case& c, const std::filesystem::path& dir, int nsim, int threads = 1) {
   const std::string path = (dir / "run.dat").string();
   std::ofstream(path, std::ios::binary) << DataFile(c, nsim);
   demo::LoadedRun run = Load(c, path);
   const demo::EngineName name{"bench", "Steady seepage by finite elements", false};
   demo::RunTimes times;
-  const int status = demo::RunEngine(name, run.input, *run.model, (dir / "run").string(), nullptr, &times);
+  const int status = demo::RunEngine(name, run.input, *run.model, (dir / "run").string(), nullptr, &times, threads);
   if (status != 0) {
     std::fprintf(stderr, "%s: the engine ended with status %d\n", c.name, status);
     std::exit(2);
@@ -129,6 +132,8 @@ Figures Measure(const Case& c, bool engineFirst) {
     const demo::RunTimes times = EngineRun(c, dir, 1 + n);
     f.engine = (times.realisations - times.first) / n;
     f.setup = times.setup;
+    f.oneThread = times.realisations / (1 + n);
+    f.twoThreads = EngineRun(c, dir, 1 + n, 2).realisations / (1 + n);
   };
   auto floor = [&] {
     const std::string path = (dir / "floor.dat").string();
@@ -210,7 +215,7 @@ double Median(std::vector<double> v) {
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 5;
   const std::vector<Case> cases = {
-      {"stseep2d default (60 x 20)", "gstseep2d", {}, 40},
+      {"stseep2d default (60 x 20)", "gstseep2d", {}, 199},
       {"stseep2d 500 x 200, one wall", "gstseep2d",
        {{"Number of walls", "1"},
         {"Number of elements in the X direction", "250 250"},
@@ -252,6 +257,17 @@ int main(int argc, char** argv) {
                 median([](const Figures& f) { return f.engine / f.floor(); }),
                 median([](const Figures& f) { return f.peakMB; }), median([](const Figures& f) { return f.setup; }));
   }
-  std::printf("\nfloor = field + solve; ratio = engine / floor (median of the runs' ratios)\n");
+  std::printf("\nfloor = field + solve; ratio = engine / floor (median of the runs' ratios)\n\n");
+  std::printf("%-34s %12s %12s %9s\n", "case", "1 thread", "2 threads", "speed-up");
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    std::vector<double> one, two, up;
+    for (const Figures& f : all[c]) {
+      one.push_back(f.oneThread);
+      two.push_back(f.twoThreads);
+      up.push_back(f.oneThread / f.twoThreads);
+    }
+    std::printf("%-34s %12.2f %12.2f %9.2f\n", cases[c].name, 1e3 * Median(one), 1e3 * Median(two), Median(up));
+  }
+  std::printf("\nms per realisation over the engine's whole loop of 1 + N realisations; speed-up: median of the runs'\n");
   return 0;
 }

@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <thread>
 #include <exception>
 #include <filesystem>
 #include <limits>
@@ -187,11 +191,20 @@ field::Covariance CovarianceOf(const EngineInput& in) {
 }
 
 void Results::row(int file, std::span<const double> values) {
-  if (files_[static_cast<std::size_t>(file)]) rows_.emplace_back(file, std::vector<double>(values.begin(), values.end()));
+  if (fileOn_[static_cast<std::size_t>(file)]) rows_.emplace_back(file, std::vector<double>(values.begin(), values.end()));
 }
 
 void Results::debug(std::string line) {
-  if (debug_) debug_->push_back(std::move(line));
+  if (debugOn_) debug_.push_back(std::move(line));
+}
+
+int DefaultThreads() {
+  if (const char* text = std::getenv("KORVEL_THREADS")) {
+    char* end = nullptr;
+    const long n = std::strtol(text, &end, 10);
+    if (end != text && *end == '\0' && n > 0 && n <= 4096) return static_cast<int>(n);
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
 }
 
 // One run of the engine, from the checked input to the written statistics.
@@ -200,6 +213,7 @@ class EngineRun {
   EngineRun(const EngineName& engine, const EngineInput& in, Model& model, const std::string& baseName,
             std::FILE* progress, RunTimes* times)
       : engine_(engine), in_(in), model_(model), baseName_(baseName), progress_(progress), times_(times), stt_(engine) {}
+  void setThreads(int threads) { threads_ = std::max(1, threads); }
 
   int run();
 
@@ -224,9 +238,18 @@ class EngineRun {
     for (const auto& e : errors) fail(e);
     return 1;
   }
+  // What one realisation left, for writing in realisation order.
+  struct Outcome {
+    bool ran = false;
+    Results results;
+    std::vector<std::string> pictures;  // per picture: its text, when this realisation draws it
+    std::optional<Field> field;         // the random field plot, when this realisation gives it
+    long clipped = 0;
+  };
+  Outcome realiseOne(Model& model, int r, SoilValues& soil) const;
   void removeStaleOutputs(const std::vector<SampleFile>& files, const std::vector<PictureFile>& pictures);
   void openSampleFiles(const std::vector<SampleFile>& files, int nsim, std::vector<Block>& warnings);
-  void writeField(const SoilValues& soil, int realisation);
+  Field fieldOf(const SoilValues& soil, int realisation) const;
   void writeStatistics(int realisations, const std::vector<std::string>& names, const std::vector<RunningStats>& stats);
 
   const EngineName& engine_;
@@ -235,8 +258,15 @@ class EngineRun {
   const std::string& baseName_;
   std::FILE* progress_;
   RunTimes* times_;
+  int threads_ = 1;
   StatsText stt_;
-  Results results_;
+  // Set up by run() for realiseOne.
+  const SoilSampler* sampler_ = nullptr;
+  std::vector<bool> fileOn_, pictureWanted_;
+  std::vector<std::FILE*> files_;
+  std::size_t quantities_ = 0;
+  bool fieldWanted_ = false;
+  uint64_t seed_ = 0;
 };
 
 void EngineRun::echo() {
@@ -268,17 +298,44 @@ void EngineRun::openSampleFiles(const std::vector<SampleFile>& files, int nsim, 
   for (const auto& f : files) {
     std::FILE* file = f.on && nsim > 0 ? std::fopen((baseName_ + f.extension).c_str(), "w") : nullptr;
     if (f.on && nsim > 0 && !file) failed = true;
-    results_.files_.push_back(file);
+    files_.push_back(file);
+    fileOn_.push_back(file != nullptr);
   }
   if (failed) warnings.push_back({"Warning: a sample file could not be written."});
 }
 
-void EngineRun::writeField(const SoilValues& soil, int realisation) {
+Field EngineRun::fieldOf(const SoilValues& soil, int realisation) const {
   const FieldPlot& plot = in_.field;
   Field f = PlaneOf(in_.grid, soil[plot.property], plot.axis, plot.layer);
   f.title = FieldTitle(in_, realisation, engine_.demo);
   f.property = in_.soil.properties[static_cast<std::size_t>(plot.property)].code;
-  WriteField(baseName_ + ".fld", f);
+  return f;
+}
+
+EngineRun::Outcome EngineRun::realiseOne(Model& model, int r, SoilValues& soil) const {
+  Outcome o;
+  o.ran = true;
+  Results& res = o.results;
+  res.values_.assign(quantities_, 0.0);
+  res.fileOn_ = fileOn_;
+  res.debugOn_ = in_.debug;
+  sampler_->sample(r, soil);
+  o.clipped = soil.clippedFriction;
+  if (r == 1) res.debug(FieldText(in_, sampler_->generator()));
+  const Realisation realisation{r, soil, seed_};
+  model.realise(realisation, res);
+  bool finite = true;
+  for (double v : res.values_) finite = finite && std::isfinite(v);
+  for (const auto& [file, values] : res.rows_)
+    for (double v : values) finite = finite && std::isfinite(v);
+  if (!finite) res.fail("a result was not a finite number");
+  if (fieldWanted_ && r == in_.field.realisation) o.field = fieldOf(soil, r);
+  const std::vector<PictureFile> pictures = model.pictures();
+  o.pictures.resize(pictures.size());
+  for (std::size_t p = 0; p < pictures.size(); ++p)
+    if (pictureWanted_[p] && r == pictures[p].realisation && res.failure_.empty())
+      o.pictures[p] = model.picture(static_cast<int>(p), realisation);
+  return o;
 }
 
 int EngineRun::run() {
@@ -313,8 +370,7 @@ int EngineRun::run() {
   // Outputs of an earlier run must not pass for this run's.
   removeStaleOutputs(files, pictures);
 
-  const bool fieldWanted = Reached(in_.field.on, in_.field.realisation, nsim, "random field plot", ".fld", warnings);
-  std::vector<bool> pictureWanted;
+  fieldWanted_ = Reached(in_.field.on, in_.field.realisation, nsim, "random field plot", ".fld", warnings);
   for (const PictureFile& p : pictures) {
     bool wanted = Reached(p.on, p.realisation, nsim, p.what, p.extension, warnings);
     if (wanted && in_.grid.cells() > kMaxPictureCells) {
@@ -322,7 +378,7 @@ int EngineRun::run() {
                                     in_.grid.countsText().c_str(), p.extension.c_str())});
       wanted = false;
     }
-    pictureWanted.push_back(wanted);
+    pictureWanted_.push_back(wanted);
   }
 
   const int32_t seed = in_.seed > 0 ? in_.seed : ClockSeed();
@@ -343,50 +399,84 @@ int EngineRun::run() {
   openSampleFiles(files, nsim, warnings);
 
   std::vector<RunningStats> stats(names.size());
-  results_.values_.assign(names.size(), 0.0);
+  quantities_ = names.size();
+  seed_ = static_cast<uint64_t>(seed);
+  sampler_ = sampler.get();
   Block debug;
-  if (in_.debug) results_.debug_ = &debug;
   long clipped = 0;
   int failed = 0, done = 0;
   std::string firstFailure;
-  SoilValues soil;
+
+  // The models of the other threads, each set up as this one.
+  std::vector<Model*> models = {&model_};
+  std::vector<std::unique_ptr<Model>> clones;
+  for (int t = 1; t < std::min(threads_, nsim); ++t) {
+    std::unique_ptr<Model> clone = model_.clone();
+    if (!clone) break;
+    std::vector<Block> ignored;  // the same as this model's
+    clone->prepare(in_, ignored);
+    models.push_back(clone.get());
+    clones.push_back(std::move(clone));
+  }
+  const int threads = static_cast<int>(models.size());
+
   say(strformat("Initial generator seed = %d; %d realizations", seed, nsim));
   const auto loopStart = std::chrono::steady_clock::now();
-  int r = 1;
-  for (; r <= nsim && !stopRequested; ++r) {
-    sampler->sample(r, soil);
-    clipped += soil.clippedFriction;
-    if (r == 1) results_.debug(FieldText(in_, fields));
-    const Realisation realisation{r, soil, static_cast<uint64_t>(seed)};
-    results_.rows_.clear();
-    results_.failure_.clear();
-    model_.realise(realisation, results_);
-    bool finite = true;
-    for (double v : results_.values_) finite = finite && std::isfinite(v);
-    for (const auto& [file, values] : results_.rows_)
-      for (double v : values) finite = finite && std::isfinite(v);
-    if (!finite) results_.fail("a result was not a finite number");
-    const bool complete = results_.failure_.empty();
+  // Writes realisation r's outcome: statistics, records, pictures, in order.
+  auto write = [&](int r, Outcome& o) {
+    Results& res = o.results;
+    clipped += o.clipped;
+    for (auto& line : res.debug_) debug.push_back(std::move(line));
+    const bool complete = res.failure_.empty();
     if (!complete) {
-      if (failed++ == 0) firstFailure = strformat("realization %d: %s", r, results_.failure_.c_str());
+      if (failed++ == 0) firstFailure = strformat("realization %d: %s", r, res.failure_.c_str());
     } else {
       ++done;
-      for (std::size_t q = 0; q < names.size(); ++q) stats[q].add(results_.values_[q]);
-      for (const auto& [file, values] : results_.rows_) WriteSampleRow(results_.files_[static_cast<std::size_t>(file)], values);
+      for (std::size_t q = 0; q < names.size(); ++q) stats[q].add(res.values_[q]);
+      for (const auto& [file, values] : res.rows_) WriteSampleRow(files_[static_cast<std::size_t>(file)], values);
+      model_.gather(r, res.kept_);
     }
-    if (fieldWanted && r == in_.field.realisation) writeField(soil, r);
+    if (o.field) WriteField(baseName_ + ".fld", *o.field);
     for (std::size_t p = 0; p < pictures.size(); ++p)
-      if (pictureWanted[p] && r == pictures[p].realisation) {
+      if (pictureWanted_[p] && r == pictures[p].realisation) {
         if (complete)
-          WriteTextFile(baseName_ + pictures[p].extension, model_.picture(static_cast<int>(p), realisation));
+          WriteTextFile(baseName_ + pictures[p].extension, o.pictures[p]);
         else
           warnings.push_back({strformat("Warning: realization %d failed; no %s file.", r, pictures[p].extension.c_str())});
       }
     if (r == 1 && times_) times_->first = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
     if (nsim >= 10 && r % (nsim / 10) == 0) say(strformat("realization %d of %d", r, nsim));
+  };
+  // Batches of realisations: the threads take them in turn, then the
+  // batch is written in realisation order. On one thread a batch is one
+  // realisation.
+  const int batchSize = threads == 1 ? 1 : 4 * threads;
+  int r = 1;
+  while (r <= nsim && !stopRequested) {
+    const int batch = std::min(batchSize, nsim - r + 1);
+    std::vector<Outcome> outcomes(static_cast<std::size_t>(batch));
+    std::atomic<int> cursor{0};
+    auto work = [&](Model& model) {
+      SoilValues soil;
+      for (int i; (i = cursor.fetch_add(1)) < batch && !stopRequested;)
+        outcomes[static_cast<std::size_t>(i)] = realiseOne(model, r + i, soil);
+    };
+    std::vector<std::thread> workers;
+    for (int t = 1; t < threads; ++t) workers.emplace_back(work, std::ref(*models[static_cast<std::size_t>(t)]));
+    work(model_);
+    for (std::thread& w : workers) w.join();
+    bool whole = true;
+    for (Outcome& o : outcomes) {
+      if (!o.ran) {  // stopped: the realisations before it are kept
+        whole = false;
+        break;
+      }
+      write(r++, o);
+    }
+    if (!whole) break;
   }
   const bool stopped = r <= nsim;
-  for (std::FILE* f : results_.files_)
+  for (std::FILE* f : files_)
     if (f) std::fclose(f);
   if (times_) {
     const auto end = std::chrono::steady_clock::now();
@@ -435,8 +525,10 @@ void EngineRun::writeStatistics(int realisations, const std::vector<std::string>
 }
 
 int RunEngine(const EngineName& engine, const EngineInput& input, Model& model, const std::string& baseName,
-              std::FILE* progress, RunTimes* times) {
-  return EngineRun(engine, input, model, baseName, progress, times).run();
+              std::FILE* progress, RunTimes* times, int threads) {
+  EngineRun run(engine, input, model, baseName, progress, times);
+  run.setThreads(threads > 0 ? threads : DefaultThreads());
+  return run.run();
 }
 
 bool WriteErrorStatistics(const EngineName& engine, const std::string& baseName, const Block& lines) {

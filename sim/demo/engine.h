@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -93,7 +94,8 @@ struct Realisation {
 // Streams below this number are the soil properties' fields.
 inline constexpr std::uint64_t kModelStreams = 1000;
 
-// What the model reports of one realisation.
+// What the model reports of one realisation. Each thread of a run has its
+// own; the frame writes what it holds in realisation order.
 class Results {
  public:
   // Value of the statistics row `quantity` (index in Model::quantities()).
@@ -112,14 +114,20 @@ class Results {
   void fail(std::string why) {
     if (failure_.empty()) failure_ = why.empty() ? "no reason given" : std::move(why);
   }
+  // Values handed back to the model that the run started with, through
+  // Model::gather, in realisation order (sums over realisations come out
+  // the same however the realisations were shared among threads).
+  void keep(std::vector<double> values) { kept_ = std::move(values); }
 
  private:
   friend class EngineRun;
   std::vector<double> values_;
-  std::vector<std::FILE*> files_;
-  std::vector<std::pair<int, std::vector<double>>> rows_;  // this realisation's records
+  std::vector<bool> fileOn_;
+  bool debugOn_ = false;
+  std::vector<std::pair<int, std::vector<double>>> rows_;
   std::string failure_;
-  Block* debug_ = nullptr;
+  Block debug_;
+  std::vector<double> kept_;
 };
 
 // A program's closed-form model. The frame calls checkInput, then (when the
@@ -145,6 +153,12 @@ class Model {
   virtual std::string picture(int /*index*/, const Realisation&) { return {}; }
   // Lines after the statistics table, when realisations ran.
   virtual Block closingLines() const { return {}; }
+  // A model of the same set-up for another thread (prepare is called on
+  // it); null, as here, when the model runs on one thread only.
+  virtual std::unique_ptr<Model> clone() const { return nullptr; }
+  // Results::keep's values of completed realisation r, in realisation
+  // order, on the model that the run started with.
+  virtual void gather(int /*realisation*/, const std::vector<double>& /*kept*/) {}
   // Files the model writes at the end of the run (extensions), removed
   // before it starts so that an earlier run's do not pass for this one's.
   virtual std::vector<std::string> finalFiles() const { return {}; }
@@ -181,14 +195,22 @@ field::Covariance CovarianceOf(const EngineInput& in);
 // removed. Progress lines go to progress when input.verbose. Returns the
 // exit status: 0 after a complete run, 1 when the input cannot be run (the
 // .stt then holds an Error report).
-// times, when given, receives where the time went (for benchmarks).
+// The realisations are shared among `threads` threads (0: the number that
+// KORVEL_THREADS names, or every core) when the model can be cloned; every
+// file is the same for any number. times, when given, receives where the
+// time went (for benchmarks; the first realisation is timed apart on one
+// thread).
 struct RunTimes {
   double setup = 0;         // seconds from the start to the first realisation
   double realisations = 0;  // seconds of the realisation loop, files included
   double first = 0;         // of which the first realisation's
 };
 int RunEngine(const EngineName& engine, const EngineInput& input, Model& model, const std::string& baseName,
-              std::FILE* progress, RunTimes* times = nullptr);
+              std::FILE* progress, RunTimes* times = nullptr, int threads = 1);
+
+// The number of threads for `threads` = 0: KORVEL_THREADS when it is a
+// positive number, else the cores of the machine.
+int DefaultThreads();
 
 // A statistics file holding only an Error report, for input that could not
 // be read. False when it cannot be written.

@@ -3,6 +3,7 @@
 #include "demo/enginemain.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "core/dataline.h"
@@ -32,11 +33,20 @@ LoadedRun LoadEngineRun(const std::string& path, const Headless::Factory& makeFo
 
 int EngineMain(int argc, char** argv, const EngineName& engine, const Headless::Factory& makeForm,
                const ModelFactory& makeModel) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s DATAFILE\n", engine.name);
+  // ENGINE [--threads N] DATAFILE
+  int threads = 0;  // every core, or KORVEL_THREADS
+  int at = 1;
+  if (argc == 4 && std::string(argv[1]) == "--threads") {
+    char* end = nullptr;
+    const long n = std::strtol(argv[2], &end, 10);
+    threads = end != argv[2] && *end == '\0' && n > 0 && n <= 4096 ? static_cast<int>(n) : -1;
+    at = 3;
+  }
+  if (argc != at + 1 || threads < 0) {
+    std::fprintf(stderr, "usage: %s [--threads N] DATAFILE\n", engine.name);
     return 2;
   }
-  const std::string path = argv[1];
+  const std::string path = argv[at];
   const std::string baseName = BaseNameOf(path);
   LoadedRun run = LoadEngineRun(path, makeForm, makeModel);
   if (!run.error.empty()) {
@@ -47,7 +57,7 @@ int EngineMain(int argc, char** argv, const EngineName& engine, const Headless::
       std::fprintf(stderr, "%s: cannot write %s.stt\n", engine.name, baseName.c_str());
     return 1;
   }
-  return RunEngine(engine, run.input, *run.model, baseName, stdout);
+  return RunEngine(engine, run.input, *run.model, baseName, stdout, nullptr, threads);
 }
 
 }  // namespace korvel::demo

@@ -32,7 +32,8 @@ struct LoadedRun {
 };
 LoadedRun LoadEngineRun(const std::string& path, const Headless::Factory& makeForm, const ModelFactory& makeModel);
 
-// The whole program. Exit status 2 for a wrong command line; 1, with an
+// The whole program: ENGINE [--threads N] DATAFILE (without --threads,
+// KORVEL_THREADS or every core). Exit status 2 for a wrong command line; 1, with an
 // Error block in BaseName.stt, when the data file cannot be read to the end
 // or its input cannot be run; 0 after a complete run.
 int EngineMain(int argc, char** argv, const EngineName& engine, const Headless::Factory& makeForm,

@@ -135,11 +135,14 @@ void SeepEngine::realise(const demo::Realisation& r, demo::Results& out) {
     const std::size_t columns = std::min(static_cast<std::size_t>(spec_.exitColumns), last_.exitGradients.size());
     out.row(kGrd, std::span(last_.exitGradients.data(), columns));
   }
-  if (spec_.headFields)
-    for (std::size_t node = 0; node < headSum_.size(); ++node) {
-      headSum_[node] += last_.head[node];
-      headSquares_[node] += last_.head[node] * last_.head[node];
-    }
+  if (spec_.headFields) out.keep(std::vector<double>(last_.head.begin(), last_.head.begin() + solver_->gridNodes()));
+}
+
+void SeepEngine::gather(int, const std::vector<double>& head) {
+  for (std::size_t node = 0; node < headSum_.size() && node < head.size(); ++node) {
+    headSum_[node] += head[node];
+    headSquares_[node] += head[node] * head[node];
+  }
 }
 
 demo::Block SeepEngine::closingLines() const {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -85,6 +86,9 @@ class SeepEngine : public demo::Model {
   demo::Block closingLines() const override;
   std::vector<std::string> finalFiles() const override;
   void finish(const std::string& baseName, int realisations, std::vector<demo::Block>& warnings) override;
+
+  std::unique_ptr<demo::Model> clone() const override { return std::make_unique<SeepEngine>(spec_); }
+  void gather(int realisation, const std::vector<double>& kept) override;
 
   const SeepSpec& spec() const { return spec_; }
   // The element conductivities of fe order (j up from the base) from the

@@ -47,15 +47,19 @@ std::string DataFile(const std::string& program, const std::vector<std::pair<std
   return text;
 }
 
-// Starts ENGINE FILE with its output to out.txt in the folder.
-pid_t Start(const ScratchDir& dir, const std::string& engine, const std::string& file) {
+// Starts ENGINE [ARGS] FILE with its output to out.txt in the folder.
+pid_t Start(const ScratchDir& dir, const std::string& engine, const std::string& file,
+            std::vector<std::string> args = {}) {
   const std::string path = std::string(KORVEL_DEMO_TOOL_DIR "/") + engine;
   const std::string data = dir.file(file), out = dir.file("out.txt");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  std::vector<char*> argv = {const_cast<char*>(path.c_str()), const_cast<char*>(data.c_str()), nullptr};
+  std::vector<char*> argv = {const_cast<char*>(path.c_str())};
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(const_cast<char*>(data.c_str()));
+  argv.push_back(nullptr);
   pid_t pid = -1;
   EXPECT_EQ(posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
@@ -92,6 +96,59 @@ TEST(SeepageEngines, SameFileAndSeedGiveTheSameBytes) {
   }
   EXPECT_NE(first[0].find("Statistics based on 20 realizations"), std::string::npos) << first[0];
   EXPECT_EQ(first[0].find("demo"), std::string::npos) << first[0];
+}
+
+// Realisations shared among threads: every output file the same as on one
+// thread, for thread counts that divide the realisations unevenly.
+TEST(SeepageEngines, AnyNumberOfThreadsGivesTheSameBytes) {
+  struct Case {
+    const char* engine;
+    std::string data;
+    std::vector<std::string> outputs;
+  };
+  const Case cases[] = {
+      {"stseep2d",
+       DataFile("gstseep2d", {{"Number of walls", "1"},
+                              {"Number of elements in the X direction", "30 30"},
+                              {"Number of elements in the Y direction", "20 10"},
+                              {"Number of realizations", "23"},
+                              {"Generator seed", "31"},
+                              {"Dump debug data", "t"},
+                              {"Display first log-conductivity field", "t"},
+                              {"Display first stochastic flownet", "t"},
+                              {"Display total head mean and SD fields", "t"},
+                              {"Output flow, grads, uplifts", "t t"},
+                              {"Output block conductivity values", "t"},
+                              {"Output arith, geom, harm cond. values", "t"}}),
+       {".stt", ".flo", ".grd", ".cnd", ".fld", ".net", ".hpm", ".hps"}},
+      {"stseep3d",
+       DataFile("gstseep3d", {{"Number of elements in the X direction", "12"},
+                              {"Number of elements in the Y direction", "6"},
+                              {"Number of elements in the Z direction", "5"},
+                              {"Correlation length", "0.200000 0.200000 0.200000"},
+                              {"Number of realizations", "9"},
+                              {"Generator seed", "32"},
+                              {"Output block conductivity values", "t"}}),
+       {".stt", ".flo", ".cnd"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.engine);
+    ScratchDir dir;
+    dir.write("run.dat", c.data);
+    std::vector<std::string> alone;
+    for (const char* threads : {"1", "2", "3"}) {
+      ASSERT_EQ(Finish(Start(dir, c.engine, "run.dat", {"--threads", threads})), 0) << ReadFile(dir.file("out.txt"));
+      for (std::size_t i = 0; i < c.outputs.size(); ++i) {
+        const std::string bytes = ReadFile(dir.file("run" + c.outputs[i]));
+        if (std::string(threads) == "1") {
+          EXPECT_FALSE(bytes.empty()) << c.outputs[i];
+          alone.push_back(bytes);
+        } else {
+          EXPECT_EQ(bytes, alone[i]) << c.outputs[i] << " on " << threads << " threads";
+        }
+      }
+    }
+  }
 }
 
 // SIGTERM in the middle of a long 3D run: a non-zero status, and the
