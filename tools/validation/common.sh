@@ -1,8 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The KORVEL developers
 #
-# What the validation scripts share; sourced with root, korvel (the korvel
-# command) and bin (the engines and drawfig) set, in a scratch folder.
+# What the validation scripts share. Sourced with root set and the script's
+# arguments [BUILD] [OUT] (build/ and docs/validation/ by default): sets
+# build, out, korvel (the korvel command) and bin (the engines and drawfig),
+# and moves into a scratch folder removed at the end.
+build=$(cd "${1:-$root/build}" && pwd)
+out=$(mkdir -p "${2:-$root/docs/validation}" && cd "${2:-$root/docs/validation}" && pwd)
+korvel="$build/sim/cli/korvel"
+bin="$build/libexec/korvel"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
 
 # A data file from a program's defaults, as the form would write it:
 #   datafile PROGRAM NAME FIELD=VALUE...      (writes NAME.dat)

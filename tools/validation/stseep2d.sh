@@ -16,15 +16,7 @@
 #   tools/validation/stseep2d.sh [BUILD] [OUT]    (build/, docs/validation/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
-out=$(mkdir -p "${2:-$root/docs/validation}" && cd "${2:-$root/docs/validation}" && pwd)
-korvel="$build/sim/cli/korvel"
-bin="$build/libexec/korvel"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-
-. "$root/tools/validation/common.sh"
+. "$root/tools/validation/common.sh"  # BUILD and OUT from the arguments; into a scratch folder
 
 echo "== one wall, uniform k: error against the conformal-mapping solution"
 printf '%-6s %-6s %12s %12s %9s %12s %12s %9s\n' "s/T" "T/h" "q/(k dH)" "exact" "error %" "exit grad" "exact" "error %"

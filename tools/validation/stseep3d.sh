@@ -14,14 +14,7 @@
 #   tools/validation/stseep3d.sh [BUILD] [OUT]    (build/, docs/validation/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
-out=$(mkdir -p "${2:-$root/docs/validation}" && cd "${2:-$root/docs/validation}" && pwd)
-korvel="$build/sim/cli/korvel"
-bin="$build/libexec/korvel"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-. "$root/tools/validation/common.sh"
+. "$root/tools/validation/common.sh"  # BUILD and OUT from the arguments; into a scratch folder
 
 echo "== one wall at s/T = 0.5, uniform k, slab 2 elements wide: flow per unit width"
 printf '%-6s %12s %12s %12s %10s %10s\n' "T/h" "3D q/width" "2D q" "exact" "3D err %" "3D/2D - 1"
