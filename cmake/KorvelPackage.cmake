@@ -36,11 +36,13 @@ one analysis on a form, writes the engine's data file, runs the engine and
 shows its summary, plots and histograms. The command-line companion korvel
 creates, checks, edits and runs the same data files from scripts.
 .
-The engines, the field viewer, the histogram programs and the plotter in
-${KORVEL_INSTALLED_TOOLS} are DEMO stand-ins only, so that the suite runs end to
-end: their numbers come from closed-form estimates, not from finite-element
-analyses, and must never be taken for analysis results. Point the settings
-file ${CMAKE_INSTALL_FULL_SYSCONFDIR}/korvel.inf at the real programs to analyse.")
+The seepage engines stseep2d and stseep3d in ${KORVEL_INSTALLED_TOOLS} are
+finite-element engines. The other engines, the field viewer, the histogram
+programs and the plotter there are DEMO stand-ins only, so that the suite runs
+end to end: the demo engines' numbers come from closed-form estimates, not
+from finite-element analyses, and must never be taken for analysis results.
+Point the settings file ${CMAKE_INSTALL_FULL_SYSCONFDIR}/korvel.inf at the real
+programs to analyse with them.")
 
 # The shared settings file may be edited by the administrator: keep it over
 # upgrades.
