@@ -73,6 +73,35 @@ SeepRun RunSeep(const ScratchDir& dir, const demo::EngineInput& in, SeepSpec spe
   return r;
 }
 
+// The walls and .grd columns of a record: columns at the walls' element
+// boundaries, and exit gradients at up to four downstream nodes, fewer when
+// fewer elements lie downstream of the last wall.
+TEST(SeepEngine, WallsAndExitColumnsOfARecord) {
+  struct Record {
+    int NumWall, Nxe, Nx2, Nx3, Nc1, Nc2;
+  };
+  const struct {
+    Record record;
+    int columns, exitColumns;
+    std::vector<fe::Wall> walls;
+  } cases[] = {
+      {{0, 60, 30, 20, 10, 10}, 60, 0, {}},
+      {{1, 30, 30, 20, 10, 5}, 60, 4, {{.column = 30, .depth = 10}}},
+      {{1, 30, 2, 20, 10, 5}, 32, 2, {{.column = 30, .depth = 10}}},
+      {{2, 20, 20, 3, 10, 5}, 43, 3, {{.column = 20, .depth = 10}, {.column = 40, .depth = 5}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ColumnsOf(c.record), c.columns);
+    EXPECT_EQ(ExitColumnsOf(c.record), c.exitColumns);
+    const std::vector<fe::Wall> walls = WallsOf(c.record);
+    ASSERT_EQ(walls.size(), c.walls.size());
+    for (std::size_t w = 0; w < walls.size(); ++w) {
+      EXPECT_EQ(walls[w].column, c.walls[w].column);
+      EXPECT_EQ(walls[w].depth, c.walls[w].depth);
+    }
+  }
+}
+
 // Darcy: q = k dH T / L for a uniform block, and the block conductivity is
 // k itself; the averages agree with it. In 3D, through the whole width.
 TEST(SeepEngine, PermeameterGivesDarcysFlowAndItsConductivity) {
