@@ -23,12 +23,37 @@ case "${1:-}" in
 esac
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
+# Tests counted over the runs, for the closing line only: whether a run
+# passed is its command's exit status, never this count.
 total=0
 
-# Runs ctest in a build folder and adds its test count to the total:
+# The count a run reported ("... out of N" from ctest, "N passed" from the
+# package check), or 0 when its words differ.
+count_in() {
+  sed -n -e 's/.*tests failed out of \([0-9][0-9]*\).*/\1/p' -e 's/^package-check: \([0-9][0-9]*\) passed.*/\1/p' \
+    "$1" | tail -n 1
+}
+
+# Runs a command with its output shown and kept; stops the script with the
+# command's own exit status when it fails, else adds its count to the total:
+#   run_counted COMMAND...
+run_counted() {
+  local log status=0 n
+  log=$(mktemp)
+  "$@" | tee "$log" || status=${PIPESTATUS[0]}
+  n=$(count_in "$log")
+  rm -f "$log"
+  if [ "$status" -ne 0 ]; then
+    echo "tests: failed ($* exited with $status)" >&2
+    exit "$status"
+  fi
+  total=$((total + ${n:-0}))
+}
+
+# Runs ctest in a build folder:
 #   run_ctest DIR [VAR=VALUE...] [-- CTEST_ARGS...]
 run_ctest() {
-  local dir=$1 log
+  local dir=$1
   shift
   local envs=()
   while [ $# -gt 0 ] && [ "$1" != -- ]; do
@@ -36,12 +61,7 @@ run_ctest() {
     shift
   done
   [ $# -gt 0 ] && shift
-  log=$(mktemp)
-  (cd "$dir" && env "${envs[@]}" ctest --output-on-failure -j"$jobs" "$@") | tee "$log"
-  local n
-  n=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9][0-9]*\).*/\1/p' "$log" | tail -n 1)
-  rm -f "$log"
-  total=$((total + ${n:-0}))
+  run_counted env -C "$dir" "${envs[@]}" ctest --output-on-failure -j"$jobs" "$@"
 }
 
 echo "== licence lines"
@@ -51,16 +71,12 @@ bash "$root/scripts/build.sh"
 run_ctest "$root/build" QT_QPA_PLATFORM=offscreen
 
 if ! $full; then
-  echo "tests: $total passed, 0 failed"
+  echo "tests: every run passed ($total tests)"
   exit 0
 fi
 
 # The Debian package, built in build-pkg and checked unpacked in a scratch root.
-pkg_log=$(mktemp)
-bash "$root/scripts/package-check.sh" | tee "$pkg_log"
-pkg_passed=$(sed -n 's/^package-check: \([0-9][0-9]*\) passed, 0 failed$/\1/p' "$pkg_log")
-rm -f "$pkg_log"
-total=$((total + ${pkg_passed:-0}))
+run_counted bash "$root/scripts/package-check.sh"
 
 echo "== sanitizer build"
 (cd "$root" && cmake --preset asan >/dev/null)
@@ -84,4 +100,4 @@ if [ -d "$root/fuzz" ] && [ -f "$root/fuzz/CMakeLists.txt" ]; then
   cmake --build "$root/build-fuzz" -j"$jobs"
   bash "$root/fuzz/run.sh" "$root/build-fuzz" 60
 fi
-echo "tests: $total passed, 0 failed"
+echo "tests: every run passed ($total tests)"

@@ -129,23 +129,26 @@ void TForm1Base::BuildActions() {
     const char* caption;
     const char* hint;
     const char* shortcut;
+    forms::Action::Role role;
     void (TForm1Base::*handler)();
   };
+  using Role = forms::Action::Role;
   static const Row kFile[] = {
-      {"FileNew", "&New", "Create new data file", "Ctrl+N", &TForm1Base::FileNewExecute},
-      {"FileOpen", "&Open", "Open an existing data file", "Ctrl+O", &TForm1Base::FileOpenExecute},
-      {"FileSave", "&Save", "Save the current data file", "Ctrl+S", &TForm1Base::FileSaveExecute},
-      {"FileSaveAs", "Save &As", "Save current data file under a new name", "", &TForm1Base::FileSaveAsExecute},
-      {"FilePrintSetup", "P&rinter Setup", "Setup printer", "", &TForm1Base::FilePrintSetupExecute},
-      {"FilePrint", "&Print", "Print the current data file", "Ctrl+P", &TForm1Base::FilePrintExecute},
-      {"FileExit", "E&xit", "Quit", "", &TForm1Base::FileExitExecute},
+      {"FileNew", "&New", "Create new data file", "Ctrl+N", Role::New, &TForm1Base::FileNewExecute},
+      {"FileOpen", "&Open", "Open an existing data file", "Ctrl+O", Role::Open, &TForm1Base::FileOpenExecute},
+      {"FileSave", "&Save", "Save the current data file", "Ctrl+S", Role::Save, &TForm1Base::FileSaveExecute},
+      {"FileSaveAs", "Save &As", "Save current data file under a new name", "", Role::SaveAs,
+       &TForm1Base::FileSaveAsExecute},
+      {"FilePrintSetup", "P&rinter Setup", "Setup printer", "", Role::PrintSetup, &TForm1Base::FilePrintSetupExecute},
+      {"FilePrint", "&Print", "Print the current data file", "Ctrl+P", Role::Print, &TForm1Base::FilePrintExecute},
+      {"FileExit", "E&xit", "Quit", "", Role::Exit, &TForm1Base::FileExitExecute},
   };
   // The reduced frame's File menu holds only Exit, and it has no Edit menu.
   const bool minimal = program_.minimalFrame;
   forms::Menu file{"&File", {}};
   for (const Row& r : kFile) {
-    if (minimal && r.handler != &TForm1Base::FileExitExecute) continue;
-    auto& a = addAction(r.name, r.caption, r.hint, r.shortcut);
+    if (minimal && r.role != Role::Exit) continue;
+    auto& a = addAction(r.name, r.caption, r.hint, r.shortcut).setRole(r.role);
     auto handler = r.handler;
     a.onExecute = [this, handler] { (this->*handler)(); };
     a.setEnabled(false);
@@ -163,7 +166,7 @@ void TForm1Base::BuildActions() {
   std::string engine = program_.engine;
   std::string runName = "Run" + std::string(1, static_cast<char>(engine[0] - 'a' + 'A')) + engine.substr(1);
   auto& run = addAction(runName, "&Run", "Run " + engine + " on current data file", "F5");
-  run.setRole(forms::Action::Role::Run);
+  run.setRole(Role::Run);
   run.onExecute = [this] {
     const RunOutcome outcome = RunExecute();
     if (onRunFinished) onRunFinished(outcome);
@@ -175,7 +178,7 @@ void TForm1Base::BuildActions() {
   forms::Menu histMenu{"&Histograms", {}};
   for (const ResultAction& r : results_) {
     auto& a = addAction(r.name, r.caption, r.hint);
-    a.setRole(forms::Action::Role::ViewResult);
+    a.setRole(Role::ViewResult);
     a.setEnabled(false);
     const ResultAction* row = &r;
     if (r.kind == ResultKind::Histogram) {
@@ -190,11 +193,12 @@ void TForm1Base::BuildActions() {
     }
   }
 
-  auto& about = addAction("HelpAbout", "&About", "Show program name and version number");
+  auto& about = addAction("HelpAbout", "&About", "Show program name and version number").setRole(Role::About);
   aboutTitle_ = "About " + std::string(program_.engineCaps);
   about.onExecute = [this] { OpenHelp(aboutTitle_.c_str(), "HelpAbout.txt"); };
   about.setEnabled(false);
-  auto& doc = addAction("HelpGenDoc", "&Documentation", "Show general program documentation", "F1");
+  auto& doc = addAction("HelpGenDoc", "&Documentation", "Show general program documentation", "F1")
+                  .setRole(Role::Documentation);
   docTitle_ = std::string(program_.engineCaps) + " Description";
   doc.onExecute = [this] { OpenHelp(docTitle_.c_str(), "HelpDoc.txt"); };
   doc.setEnabled(false);
@@ -305,12 +309,12 @@ void TForm1Base::setdefaults() {
 }
 
 void TForm1Base::EnableResultActions() {
-  for (const char* name : {"FileNew", "FileOpen", "FileSave", "FileSaveAs", "FilePrintSetup", "FilePrint", "FileExit",
-                           "HelpAbout", "HelpGenDoc"}) {
-    if (auto* a = findAction(name)) a->setEnabled(true);
+  // The document, run and help actions are always there to use; a result
+  // action only when its file is.
+  for (const auto& a : actions()) {
+    const forms::Action::Role role = a->role();
+    if (role != forms::Action::Role::None && role != forms::Action::Role::ViewResult) a->setEnabled(true);
   }
-  for (const auto& a : actions())
-    if (a->role() == forms::Action::Role::Run) a->setEnabled(true);
   for (const ResultAction& r : results_) {
     const std::string file = BaseName + r.extension;
     action(r.name).setEnabled(FileExists(file) && !partialFiles_.count(file));

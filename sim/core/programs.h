@@ -7,7 +7,10 @@
 
 namespace korvel {
 
-enum class SummaryVariant { Standard, Levee, Seep, Bank };
+// Where the summary's statistics begin: after the "Statistics based on"
+// line, which needs the seed line before it, or (gstbank) right after the
+// seed line.
+enum class SummaryVariant { Standard, Bank };
 
 // How the histogram window differs between the programs that have one.
 struct HistWindowVariant {
@@ -45,6 +48,8 @@ struct ProgramInfo {
   HistWindowVariant hist{};
   bool chiRightAfterAD = false;  // "-c " right after "-A "
   SummaryVariant summary = SummaryVariant::Standard;
+  // The summary's message when the seed line is missing; %s: the file.
+  const char* seedMissingMessage = "Couldn't find the generator seed from results file %s";
   bool baseNameEnablesResults = true;  // the base-name box calls EnableResultActions
   bool helpInSubfolder = true;         // HelpDir\engine\file, or HelpDir\file
   // The reduced frame of gstbank: a File menu with Exit only, no Edit menu,

@@ -252,19 +252,6 @@ class Extraction {
   SummaryResult result_;
 };
 
-const char* SeedMissingFormat(SummaryVariant variant) {
-  switch (variant) {
-    case SummaryVariant::Levee:
-      return "Couldn't find both the initial generator seed and 'Statistics based on' lines from results file %s";
-    case SummaryVariant::Seep:
-      return "Couldn't find the initial generator seed from results file %s";
-    case SummaryVariant::Standard:
-    case SummaryVariant::Bank:
-      break;
-  }
-  return "Couldn't find the generator seed from results file %s";
-}
-
 }  // namespace
 
 SummaryResult ExtractSummary(std::FILE* file, SummaryVariant variant) { return Extraction(file, variant).run(); }
@@ -304,7 +291,7 @@ std::string SummaryFailureMessage(const ProgramInfo& program, SummaryOutcome out
     case SummaryOutcome::Shown:
       break;
     case SummaryOutcome::SeedMissing:
-      return strformat(SeedMissingFormat(program.summary), file.c_str());
+      return strformat(program.seedMissingMessage, file.c_str());
     case SummaryOutcome::Premature:
       return strformat(
           "Ouput results file, %s, ended prematurely. No summary available. Please check input %s data file and rerun.",

@@ -47,7 +47,7 @@ void Form::AddRow(const Help& help, bool indented, int step, Block block) {
 }
 
 void Form::AddCell(CellKind kind, const char* control, int left, int width, const char* caption, const char* field,
-                   Value value, const char* format, CellHook read) {
+                   Value value, const char* format, CellHook read, bool readOnClick) {
   forms::Control* c = nullptr;
   switch (kind) {
     case CellKind::Label:
@@ -88,6 +88,7 @@ void Form::AddCell(CellKind kind, const char* control, int left, int width, cons
       UpdateDependentControls();
     };
   }
+  if (readOnClick && kind != CellKind::Check) c->onClick = [c] { c->fireExit(); };
   rows_.back().cells.push_back(cell);
 }
 

@@ -129,7 +129,7 @@ class Form : public TForm1Base {
 
   void AddRow(const Help& help, bool indented, int step, Block block);
   void AddCell(CellKind kind, const char* control, int left, int width, const char* caption, const char* field,
-               Value value, const char* format, CellHook read);
+               Value value, const char* format, CellHook read, bool readOnClick);
   void CreateBlocks(const SoilParts& soil);
   std::vector<const char*> RowOrder() const;
   void Show(const BoundCell& cell);
@@ -169,7 +169,7 @@ void Form::BuildRows(R& record, std::span<const Row<R>> rows, const SoilParts& s
               return &(record.*member);
           },
           c.member);
-      AddCell(c.kind, c.control, c.left, c.width, c.caption, c.field, value, c.format, c.read);
+      AddCell(c.kind, c.control, c.left, c.width, c.caption, c.field, value, c.format, c.read, c.readOnClick);
     }
   }
   readOrder_ = std::move(readOrder);

@@ -72,10 +72,16 @@ struct Cell {
   std::variant<std::monostate, int32_t R::*, float R::*, uint8_t R::*> member{};
   const char* format = nullptr;  // real boxes shown other than with "%g"
   CellHook read = nullptr;       // the cell's own read; none: the table's
+  bool readOnClick = false;      // a box read when clicked as well as when left
 
   Cell readBy(CellHook hook) const {
     Cell c = *this;
     c.read = hook;
+    return c;
+  }
+  Cell alsoReadOnClick() const {
+    Cell c = *this;
+    c.readOnClick = true;
     return c;
   }
 };

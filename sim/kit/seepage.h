@@ -32,6 +32,8 @@ namespace korvel::kit {
 
 // The debug line's label of the seepage programs (gstseep2d, gstseep3d).
 inline constexpr const char* kDebugToStatsLabel = "Dump debug data to stats file (t/f)? . . . . . .  %c\n";
+// Their summary's message when the seed line is missing; %s: the file.
+inline constexpr const char* kSeepSeedMissing = "Couldn't find the initial generator seed from results file %s";
 
 // The fields of every seepage record, with the defaults all three give them.
 // OutputFlow has a caption and a data-file line of each program's own.

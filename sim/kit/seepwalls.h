@@ -100,14 +100,18 @@ namespace seepwalls {
 inline constexpr int kWallRowStep = 30, kFirstCountStep = 58, kCountStep = 26, kBelowBoxStep = 36;
 }
 
+// xCountReadOnClick: nxeBox is read when clicked as well as when left
+// (gstseep3d).
 template <class R>
-std::vector<Row<R>> WallCountRows() {
+std::vector<Row<R>> WallCountRows(bool xCountReadOnClick = false) {
   using namespace seepage;
   using namespace seepwalls;
+  Cell<R> nxe = IntBox<R>("nxeBox", kBox, &R::Nxe, "Nxe");
+  if (xCountReadOnClick) nxe = nxe.alsoReadOnClick();
   return {
       {.help = {"NumWallHelpButton", "Number of Walls", "HelpNumWall.txt"}, .step = kWallRowStep},
       {.help = {"NumElHelpButton", "Number of Finite Elements", "HelpNumEl.txt"},
-       .cells = {IntBox<R>("nxeBox", kBox, &R::Nxe, "Nxe"), Label<R>("nxeLabel", "in x-direction", kBox + 96, 130),
+       .cells = {nxe, Label<R>("nxeLabel", "in x-direction", kBox + 96, 130),
                  IntBox<R>("nyeBox", kBox2, &R::Nye, "Nye"), Label<R>("nyeLabel", "in y-direction", kBox2 + 96, 130)},
        .step = kFirstCountStep},
       {.cells = {IntBox<R>("nx2Box", kBox, &R::Nx2, "Nx2"), Label<R>("nx2Label", "to right of wall", kBox + 96, 130),

@@ -15,10 +15,10 @@
 // parts/BLOCK_POINTS.txt (where its effective moduli are).
 //
 //   struct SinkParams : kit::SettlementFields { ... float Poisson, EModMean, EModSD; ... };
-//   rows:    kit::MeshPlotOptionRows<R>(), kit::SettlementOutputRows<R>(), kit::ModulusRows<R>(), ...
+//   rows:    kit::MeshPlotOptionRows<R>(), kit::SettlementOutputRows<R>(),
+//            kit::ModulusRows<R>(kit::EModMeanRead<TForm1>), ...
 //   writer:  kit::WriteOutputFlagLines(out, p); ...; kit::WritePlottingSection(out, p);
 //   reader:  if (!kit::ReadOutputFlagLines(r, p)) return false; ...
-//   form:    EModMeanBox's exit handler is kit::EModMeanReadExecute.
 #pragma once
 
 #include <array>
@@ -147,9 +147,10 @@ std::vector<Row<R>> SettlementOutputRows() {
 }
 
 // Poisson's ratio, then the elastic modulus mean and standard deviation
-// (members Poisson, EModMean, EModSD of the record).
+// (members Poisson, EModMean, EModSD of the record). meanRead reads the mean
+// box: the modulus-mean rule, kit::EModMeanRead<TForm1>.
 template <class R>
-std::vector<Row<R>> ModulusRows() {
+std::vector<Row<R>> ModulusRows(CellHook meanRead) {
   using namespace settlement;
   return {
       {.help = {"PoissonHelpButton", "Poisson's Ratio", "HelpPoisson.txt"},
@@ -157,7 +158,7 @@ std::vector<Row<R>> ModulusRows() {
                  RealBox<R>("PoissonBox", kBox, &R::Poisson, "Poisson")}},
       {.help = {"EModHelpButton", "Young's Modulus Mean and Standard Deviation", "HelpEMod.txt"},
        .cells = {Label<R>("EModLabel", "Elastic modulus:", kLabel, 170),
-                 RealBox<R>("EModMeanBox", kBox, &R::EModMean, "EModMean"),
+                 RealBox<R>("EModMeanBox", kBox, &R::EModMean, "EModMean").readBy(meanRead),
                  Label<R>("EModMeanLabel", "mean", kBox + 96, 120),
                  RealBox<R>("EModSDBox", kBox2, &R::EModSD, "EModSD"),
                  Label<R>("EModSDLabel", "standard deviation", kBox2 + 96, 130)}},
@@ -211,6 +212,13 @@ bool ReadLoadCountLine(DataReader& r, const char* eofMessage, const char* error,
 // factors take it silently; with it on and a factor that differs, the
 // "Mesh Plot" question decides. The boxes show the factors taken.
 void EModMeanReadExecute(FormContext& ctx, float& EModMean, SettlementFields& f);
+// The same as the read of EModMeanBox's cell, for a form class F whose
+// record params holds EModMean and the settlement fields.
+template <class F>
+void EModMeanRead(Form& form) {
+  F& f = static_cast<F&>(form);
+  EModMeanReadExecute(f.context(), f.params.EModMean, f.params);
+}
 
 // ---- checks before a run
 

@@ -11,7 +11,6 @@
 #include <QStyleOption>
 #include <functional>
 #include <map>
-#include <string_view>
 #include <utility>
 
 #include "qt/fonts.h"
@@ -26,20 +25,7 @@ using Drawing = std::function<void(QPainter&)>;
 // Icons are drawn on a 16 by 16 grid, scaled to the pixels asked for.
 constexpr int kGrid = 16;
 
-enum class Look { Page, Folder, Disk, SaveAs, Print, Play, Info, View, Help };
-
-struct IconRule {
-  std::string_view prefix;  // matches action names that start with it
-  Look look;
-};
-
-// Longer prefixes first: "FileSaveAs" before "FileSave".
-const IconRule kRules[] = {
-    {"FileNew", Look::Page},     {"FileOpen", Look::Folder}, {"FileSaveAs", Look::SaveAs},
-    {"FileSave", Look::Disk},    {"FilePrint", Look::Print}, {"Run", Look::Play},
-    {"MenuView", Look::View},    {"View", Look::View},       {"HelpGenDoc", Look::Help},
-    {"HelpAbout", Look::Info},
-};
+using Role = forms::Action::Role;
 
 const QColor kOutline(90, 90, 90);
 const QColor kBlueInk(20, 60, 160);
@@ -133,43 +119,26 @@ void DrawInfo(QPainter& p) {
   p.drawRect(7, 6, 2, 7);
 }
 
-const IconRule* RuleFor(const std::string& name) {
-  for (const auto& rule : kRules) {
-    if (std::string_view(name).substr(0, rule.prefix.size()) == rule.prefix) return &rule;
-  }
-  return nullptr;
-}
-
-// The drawing of the action with this name and caption.
-Drawing DrawingFor(const std::string& name, const std::string& caption) {
-  const IconRule* rule = RuleFor(name);
-  if (!rule) return DrawLinedPage;
-  switch (rule->look) {
-    case Look::Page: return DrawPage;
-    case Look::Folder: return DrawFolder;
-    case Look::Disk: return DrawDisk;
-    case Look::SaveAs: return [](QPainter& p) { DrawLetterPage(p, 'A', kBlueInk); };
-    case Look::Print: return DrawPrinter;
-    case Look::Play: return DrawPlay;
-    case Look::Info: return DrawInfo;
-    case Look::Help: return [](QPainter& p) { DrawLetterPage(p, '?', kBlueInk); };
-    case Look::View:
+// The drawing of an action of this role; a result action's page carries
+// the letter its caption marks.
+Drawing DrawingFor(Role role, const std::string& caption) {
+  switch (role) {
+    case Role::New: return DrawPage;
+    case Role::Open: return DrawFolder;
+    case Role::Save: return DrawDisk;
+    case Role::SaveAs: return [](QPainter& p) { DrawLetterPage(p, 'A', kBlueInk); };
+    case Role::PrintSetup:
+    case Role::Print: return DrawPrinter;
+    case Role::Run: return DrawPlay;
+    case Role::About: return DrawInfo;
+    case Role::Documentation: return [](QPainter& p) { DrawLetterPage(p, '?', kBlueInk); };
+    case Role::ViewResult:
       return [letter = AcceleratorLetter(caption)](QPainter& p) { DrawLetterPage(p, letter, kGreenInk); };
+    case Role::Exit:
+    case Role::None: break;
   }
   return DrawLinedPage;
 }
-
-struct ThemeName {
-  std::string_view action;
-  const char* icon;
-};
-
-// Icon names of the freedesktop naming scheme.
-const ThemeName kThemeNames[] = {
-    {"FileNew", "document-new"},      {"FileOpen", "document-open"},     {"FileSave", "document-save"},
-    {"FileSaveAs", "document-save-as"}, {"FilePrint", "document-print"}, {"FileExit", "application-exit"},
-    {"HelpGenDoc", "help-contents"},  {"HelpAbout", "help-about"},
-};
 
 // A histogram over a base line: the suite's results are distributions.
 void DrawApplication(QPainter& p) {
@@ -243,13 +212,25 @@ const char* ThemeIconName(const forms::Action& action) {
     case forms::Action::Standard::Paste: return "edit-paste";
     case forms::Action::Standard::None: break;
   }
-  for (const ThemeName& t : kThemeNames)
-    if (action.name() == t.action) return t.icon;
-  if (std::string_view(action.name()).substr(0, 3) == "Run") return "system-run";
+  // Icon names of the freedesktop naming scheme.
+  switch (action.role()) {
+    case Role::New: return "document-new";
+    case Role::Open: return "document-open";
+    case Role::Save: return "document-save";
+    case Role::SaveAs: return "document-save-as";
+    case Role::Print: return "document-print";
+    case Role::Exit: return "application-exit";
+    case Role::Run: return "system-run";
+    case Role::Documentation: return "help-contents";
+    case Role::About: return "help-about";
+    case Role::PrintSetup:
+    case Role::ViewResult:
+    case Role::None: break;
+  }
   return nullptr;
 }
 
-QIcon DrawnIcon(const forms::Action& action) { return Drawn(DrawingFor(action.name(), action.caption())); }
+QIcon DrawnIcon(const forms::Action& action) { return Drawn(DrawingFor(action.role(), action.caption())); }
 
 QIcon ToolIcon(const forms::Action& action) {
   const QIcon drawn = DrawnIcon(action);

@@ -319,6 +319,7 @@ void SimulationBlock::PltFldReadExecute() {
   if (!hasPlotLists()) return;
   ReadCheckBox(ctx_, *pltFldCheck_, s_.PltFld);
   EnableFieldPlotType();
+  if (onFieldPlotChanged) onFieldPlotChanged();
 }
 
 void SimulationBlock::ShowFldReadExecute() {

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,10 @@ class SimulationBlock {
 
   // Enables PltFldTypeLabel and PltFldTypeBox by PltFldCheckBox.
   void EnableFieldPlotType();
+
+  // Called after a click on PltFldCheckBox has been read, for a program
+  // whose other controls follow the plot flag too.
+  std::function<void()> onFieldPlotChanged;
   // Enables ShowLogFldCheckBox, GreyFldLabel and GreyFldBox by ShowFldCheckBox.
   void EnableBackgroundControls();
 

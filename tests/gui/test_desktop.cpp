@@ -12,7 +12,9 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextLayout>
+#include <QToolBar>
 #include <QtTest>
 #include <algorithm>
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include "gui/desktopchecks.h"
 #include "gui/frontendwindow.h"
 #include "kit/registry.h"
+#include "qt/toolicons.h"
 #include "support/text.h"
 
 using korvel::testing::Workspace;
@@ -239,6 +242,78 @@ class DesktopWindows : public QObject, public korvel::testing::FrontEndWindow {
       const QStringList faint = checks::LowContrastTexts(w);
       QVERIFY2(faint.isEmpty(), qPrintable(w->objectName() + ": " + faint.join("; ")));
     }
+  }
+
+  // Every tool bar button shows the icon of its action's role: the theme's
+  // icon of that role's standard name, else the picture drawn for the role,
+  // the same as for any other action of that role whatever its name. The
+  // theme here has no icons, so every button shows the drawn picture.
+  void toolBarIconsFollowTheirRoles_data() { frontEndRows(); }
+  void toolBarIconsFollowTheirRoles() {
+    using Role = korvel::forms::Action::Role;
+    QTemporaryDir themes;
+    QVERIFY(themes.isValid());
+    QVERIFY(QDir(themes.path()).mkpath("Empty"));
+    QFile index(themes.path() + "/Empty/index.theme");
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Empty\nDirectories=\n");
+    index.close();
+    const QStringList oldPaths = QIcon::themeSearchPaths();
+    const QString oldTheme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName("Empty");
+    const bool started = startRow();
+    QIcon::setThemeName(oldTheme);
+    QIcon::setThemeSearchPaths(oldPaths);
+    QVERIFY(started);
+
+    // The tool bar's roles, a run of result actions counted once.
+    const std::vector<Role> full{Role::New,   Role::Open, Role::Save,       Role::SaveAs,
+                                 Role::Print, Role::Run,  Role::ViewResult, Role::Documentation};
+    const std::vector<Role> reduced{Role::Run, Role::ViewResult, Role::Documentation};
+    const struct {
+      Role role;
+      const char* theme;  // nullptr: drawn only
+    } names[] = {{Role::New, "document-new"},     {Role::Open, "document-open"},
+                 {Role::Save, "document-save"},   {Role::SaveAs, "document-save-as"},
+                 {Role::Print, "document-print"}, {Role::Run, "system-run"},
+                 {Role::ViewResult, nullptr},     {Role::Documentation, "help-contents"}};
+    auto themeName = [&](Role role) -> const char* {
+      for (const auto& n : names)
+        if (n.role == role) return n.theme;
+      return "(no role)";
+    };
+    auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+
+    auto* bar = window()->findChild<QToolBar*>();
+    QVERIFY(bar);
+    std::vector<Role> roles;
+    std::vector<std::pair<Role, QImage>> drawn;
+    for (QAction* shown : bar->actions()) {
+      if (shown->isSeparator()) continue;
+      const korvel::forms::Action& model = form().action(shown->objectName().toStdString());
+      const QString what = shown->objectName();
+      if (roles.empty() || roles.back() != model.role() || model.role() != Role::ViewResult)
+        roles.push_back(model.role());
+      const char* expected = themeName(model.role());
+      const char* got = korvel::qt::ThemeIconName(model);
+      QVERIFY2(expected ? got && QString(got) == expected : !got, qPrintable(what));
+      // Any action of the role, named and captioned otherwise, draws the
+      // same; a result action's letter comes from its caption.
+      korvel::forms::Form other("Other");
+      korvel::forms::Action& stranger =
+          other.addAction("Other", model.role() == Role::ViewResult ? model.caption() : "&Other");
+      stranger.setRole(model.role());
+      const QImage own = picture(korvel::qt::DrawnIcon(stranger));
+      QVERIFY2(picture(shown->icon()) == own, qPrintable(what));
+      drawn.emplace_back(model.role(), own);
+    }
+    QCOMPARE(roles, form().program().minimalFrame ? reduced : full);
+    // Different roles, different pictures.
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+      for (std::size_t j = i + 1; j < drawn.size(); ++j)
+        if (drawn[i].first != drawn[j].first)
+          QVERIFY2(drawn[i].second != drawn[j].second, qPrintable(QString::number(j)));
   }
 };
 

@@ -30,6 +30,7 @@
 #include "core/mainform.h"
 #include "core/process.h"
 #include "core/programs.h"
+#include "kit/registry.h"
 #include "qt/application.h"
 #include "qt/formwindow.h"
 #include "qt/qtprocessrunner.h"
@@ -77,7 +78,9 @@ void WhenModal(std::function<void(QWidget*)> act) {
   });
 }
 
-std::unique_ptr<TForm1Base> MakeToy(Environment& env) { return std::make_unique<ToyForm>(Program("gstwall2d"), env); }
+std::unique_ptr<TForm1Base> MakeToy(Environment& env) {
+  return std::make_unique<ToyForm>(kit::Program("gstwall2d"), env);
+}
 
 }  // namespace
 
@@ -92,7 +95,7 @@ class WindowFaults : public QObject {
   QAction* action(const char* name) { return mainWindow()->findChild<QAction*>(name); }
   void start(const Headless::Factory& make = &MakeToy) { start(make, ws->env); }
   void start(const Headless::Factory& make, Environment& env) {
-    app = std::make_unique<qt::FrontEndApp>(Program("gstwall2d"), make, env);
+    app = std::make_unique<qt::FrontEndApp>(kit::Program("gstwall2d"), make, env);
     app->show();
     QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
   }
@@ -186,7 +189,7 @@ class WindowFaults : public QObject {
   // Shift+Tab from the title wraps to the last box.
   void tabRunsDownTheRowsOfALateBuiltMainWindow() {
     start([](Environment& env) -> std::unique_ptr<TForm1Base> {
-      auto form = std::make_unique<ToyForm>(Program("gstwall2d"), env);
+      auto form = std::make_unique<ToyForm>(kit::Program("gstwall2d"), env);
       form->setSize(740, 160);  // the head's lower rows and the toy's rows lie below the first screenful
       return form;
     });
@@ -279,7 +282,7 @@ class WindowFaults : public QObject {
     });
     action("RunStwall2d")->trigger();
     QVERIFY(cancelled);
-    QCOMPARE(ws->dialogs.take(), std::vector<std::string>{"Error: " + RunCancelledMessage(Program("gstwall2d"))});
+    QCOMPARE(ws->dialogs.take(), std::vector<std::string>{"Error: " + RunCancelledMessage(kit::Program("gstwall2d"))});
     QVERIFY(fs::exists(ws->dir / "stwall2d.stt"));
     QVERIFY(!action("MenuViewSummary")->isEnabled());
   }

@@ -112,6 +112,20 @@ TEST_F(Seep3d, WallGroupSetsItsOwnCounts) {
   EXPECT_FALSE(Enabled("nc1Box"));
 }
 
+// A click into the x count reads it, as leaving it does; the other counts
+// are read only when left.
+TEST_F(Seep3d, TheXCountIsReadOnAClickToo) {
+  TypeOnly("nxeBox", "12");
+  Click("nxeBox");
+  EXPECT_EQ(form->params.Nxe, 12);
+  EXPECT_TRUE(form->FormChanged);
+  TypeOnly("nyeBox", "13");
+  Click("nyeBox");
+  EXPECT_EQ(form->params.Nye, 20);
+  Leave("nyeBox");
+  EXPECT_EQ(form->params.Nye, 13);
+}
+
 TEST_F(Seep3d, NoZElementsAreQuestionedEvenWithoutWalls) {
   Type("nzeBox", "0");
   Type("nxeBox", "0");

@@ -3,21 +3,18 @@
 //
 // A minimal front-end for tests of the shared main window: the common head
 // (or none, in the reduced frame) and two rows of its own, a count and a
-// size, each with a Help button. Its constants come from any ProgramInfo the
-// test chooses, so one toy serves every program's frame:
+// size, each with a Help button. Its constants are those of a registered
+// front-end the test chooses, so one toy serves every program's frame:
 //
 //   korvel::testing::Workspace ws;
-//   korvel::testing::ToyForm form(korvel::kit::Program("gstlevee2d"), ws.env);   // linking the registry
-//   korvel::testing::ToyForm form(korvel::testing::kToyProgram, ws.env);          // linking none
+//   korvel::testing::ToyForm form(korvel::kit::Program("gstlevee2d"), ws.env);
 //   form.get<forms::Edit>("CountBox").userType("7");
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -26,32 +23,6 @@
 #include "core/lineshapes.h"
 #include "core/mainform.h"
 #include "core/programs.h"
-
-namespace korvel::testing {
-
-// Constants for a toy in tests that link no program: those of the
-// earth-pressure program, so that its engine, files and Run action are
-// stwall2d, stwall2d.dat and RunStwall2d.
-inline constexpr ProgramInfo kToyProgram{.id = "gstwall2d",
-                                         .engine = "stwall2d",
-                                         .engineCaps = "STWALL2D",
-                                         .appTitle = "GStwall2D",
-                                         .caption = "Stwall2D",
-                                         .defaultJobTitle = "Active Earth Pressure Analysis",
-                                         .defaultBaseName = "stwall2d",
-                                         .histProgram = "barwall2d",
-                                         .hist = {.group = "ShowEarthGroup"}};
-
-}  // namespace korvel::testing
-
-namespace korvel {
-// The toy's constants by its program's id, for the window tests that link
-// no registry and name the toy's program "gstwall2d".
-inline const ProgramInfo& Program(std::string_view id) {
-  if (id != testing::kToyProgram.id) throw std::invalid_argument("the toy plays gstwall2d only");
-  return testing::kToyProgram;
-}
-}  // namespace korvel
 
 namespace korvel::testing {
 

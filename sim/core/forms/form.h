@@ -28,7 +28,7 @@ class Action {
   Standard standard() const { return standard_; }
   // What the action does in the frame, for what is drawn and enabled by it
   // (its icon, the Run menu) rather than by its name or caption.
-  enum class Role { None, Run, ViewResult };
+  enum class Role { None, New, Open, Save, SaveAs, PrintSetup, Print, Exit, Run, ViewResult, Documentation, About };
   Role role() const { return role_; }
 
   Action& setCaption(std::string caption);

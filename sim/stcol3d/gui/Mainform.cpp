@@ -111,10 +111,7 @@ TForm1::TForm1(Environment& env) : kit::Form(Info(), env) {
   plane_ = std::make_unique<PlotPlaneSelector>(context(), kFieldPlotPlane, params.PltFldIndex, params.PltFldPlane);
   // Ticking the plot flag enables the plane's controls as well as the
   // property list.
-  find("PltFldCheckBox")->onClick = [this] {
-    simulation().PltFldReadExecute();
-    UpdateDependentControls();
-  };
+  simulation().onFieldPlotChanged = [this] { UpdateDependentControls(); };
 
   // No displaced mesh: the block's background field controls are not in use.
   for (const char* name : {"ShowFldCheckBox", "ShowLogFldCheckBox", "GreyFldLabel", "GreyFldBox"})

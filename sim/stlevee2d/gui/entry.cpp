@@ -13,4 +13,5 @@ KORVEL_FRONTEND(korvel::stlevee2d::TForm1, {.caption = "Stlevee2d",
                                             .plainFileDialogs = true,
                                             .hist = {.group = "ShowFlowGroup", .nodeList = true},
                                             .chiRightAfterAD = true,
-                                            .summary = SummaryVariant::Levee})
+                                            .seedMissingMessage = "Couldn't find both the initial generator seed and "
+                                                                  "'Statistics based on' lines from results file %s"})

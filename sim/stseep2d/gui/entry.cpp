@@ -12,4 +12,4 @@ KORVEL_FRONTEND(korvel::stseep2d::TForm1, {.caption = "Stseep2d",
                                            .plainFileDialogs = true,
                                            .hist = {.group = "ShowFlowGroup"},
                                            .chiRightAfterAD = true,
-                                           .summary = SummaryVariant::Seep})
+                                           .seedMissingMessage = kit::kSeepSeedMissing})

@@ -58,7 +58,7 @@ std::vector<kit::Row<R>> SeepRows() {
   auto append = [&rows](std::span<const kit::Row<R>> more) { rows.insert(rows.end(), more.begin(), more.end()); };
   append(kFlowRows);
   append(kit::ConductivityOutputRows<R>());
-  append(kit::WallCountRows<R>());
+  append(kit::WallCountRows<R>(/*xCountReadOnClick=*/true));
   append(kBlockRows);
   rows.push_back(kit::ConductivityRow<R>());
   append(kFieldRows);
@@ -84,8 +84,6 @@ TForm1::TForm1(Environment& env)
                 .simMessages = &soil::kStsink2dSimMessages},
                {});
   AddWallGroup(params, params);
-  // The x count is read on a click too.
-  find("nxeBox")->onClick = [this] { find("nxeBox")->fireExit(); };
   InitForm(SeepResultActions());
 }
 

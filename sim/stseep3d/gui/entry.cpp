@@ -12,5 +12,5 @@ KORVEL_FRONTEND(korvel::stseep3d::TForm1, {.caption = "Stseep3d",
                                            .plainFileDialogs = true,
                                            .hist = {.group = "ShowFlowGroup"},
                                            .chiRightAfterAD = true,
-                                           .summary = SummaryVariant::Seep,
+                                           .seedMissingMessage = kit::kSeepSeedMissing,
                                            .baseNameEnablesResults = false})

@@ -63,7 +63,7 @@ std::vector<kit::Row<R>> SinkRows() {
   rows.push_back(kElSizeRow);
   rows.push_back(BlockRow({"NsimHelpButton", "Number of Realizations", "HelpNsim.txt"}, kit::Block::Nsim));
   rows.push_back(BlockRow({"GenSeedHelpButton", "Generator Seed", "HelpGenSeed.txt"}, kit::Block::GenSeed));
-  append(kit::ModulusRows<R>());
+  append(kit::ModulusRows<R>(kit::EModMeanRead<TForm1>));
   rows.push_back(BlockRow({"ScaleHelpButton", "Correlation Lengths", "HelpScale.txt"}, kit::Block::Scale));
   rows.push_back(BlockRow({"VarFncHelpButton", "Spatial Covariance Function", "HelpVarFnc.txt"}, kit::Block::VarFnc));
   rows.push_back(kSetNodeRow);
@@ -226,7 +226,6 @@ TForm1::TForm1(Environment& env) : kit::Form(Info(), env) {
   BuildRows<R>(params, kRows,
                {.sim = &params.Sim, .simLabels = &soil::kStsink2dSimLabels, .simMessages = &soil::kStsink2dSimMessages},
                kReadOrder);
-  find("EModMeanBox")->onExit = [this] { kit::EModMeanReadExecute(context(), params.EModMean, params); };
 
   footings_ = std::make_unique<kit::LoadTable<RigidFooting>>(context(), kFootingKind, kFootingFields, params.Footings,
                                                              params.NumRGD, kNewFooting);

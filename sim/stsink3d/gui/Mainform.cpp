@@ -62,7 +62,7 @@ std::vector<kit::Row<R>> SinkRows() {
                  RealBox<R>("CGTolBox", kBox2, &R::CGTol, "CGTol")}});
   rows.push_back(BlockRow({"NsimHelpButton", "Number of Realizations", "HelpNsim.txt"}, kit::Block::Nsim));
   rows.push_back(BlockRow({"GenSeedHelpButton", "Generator Seed", "HelpGenSeed.txt"}, kit::Block::GenSeed));
-  append(kit::ModulusRows<R>());
+  append(kit::ModulusRows<R>(kit::EModMeanRead<TForm1>));
   rows.push_back(BlockRow({"ScaleHelpButton", "Correlation Lengths", "HelpScale.txt"}, kit::Block::Scale));
   rows.push_back(BlockRow({"VarFncHelpButton", "Spatial Covariance Function", "HelpVarFnc.txt"}, kit::Block::VarFnc));
   rows.push_back(BlockRow({}, kit::Block::Spacer));
@@ -192,7 +192,6 @@ TForm1::TForm1(Environment& env) : kit::Form(Info(), env) {
                 .dims = soil::Dimensions::Three,
                 .simMessages = &soil::kStsink3dSimMessages},
                kReadOrder);
-  find("EModMeanBox")->onExit = [this] { kit::EModMeanReadExecute(context(), params.EModMean, params); };
   fieldPlane_ = std::make_unique<PlotPlaneSelector>(context(), kFieldPlotPlane, params.PltFldIndex, params.PltFldPlane);
   meshPlane_ = std::make_unique<PlotPlaneSelector>(context(), kMeshPlotPlane, params.PltMeshIndex, params.PltMeshPlane);
 
