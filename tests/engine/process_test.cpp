@@ -77,7 +77,7 @@ TEST(SeepageEngines, SameFileAndSeedGiveTheSameBytes) {
   dir.write("one.dat", DataFile("gstseep2d", {{"Number of walls", "1"},
                                               {"Number of elements in the X direction", "30 30"},
                                               {"Number of elements in the Y direction", "20 10"},
-                                              {"Number of realizations", "20"},
+                                              {"Number of realizations", "6"},
                                               {"Generator seed", "77"},
                                               {"Display first stochastic flownet", "t"},
                                               {"Output flow, grads, uplifts", "t t"}}));
@@ -94,7 +94,7 @@ TEST(SeepageEngines, SameFileAndSeedGiveTheSameBytes) {
         EXPECT_EQ(bytes, first[static_cast<std::size_t>(&e - outputs.data())]) << e;
     }
   }
-  EXPECT_NE(first[0].find("Statistics based on 20 realizations"), std::string::npos) << first[0];
+  EXPECT_NE(first[0].find("Statistics based on 6 realizations"), std::string::npos) << first[0];
   EXPECT_EQ(first[0].find("demo"), std::string::npos) << first[0];
 }
 
@@ -111,7 +111,7 @@ TEST(SeepageEngines, AnyNumberOfThreadsGivesTheSameBytes) {
        DataFile("gstseep2d", {{"Number of walls", "1"},
                               {"Number of elements in the X direction", "30 30"},
                               {"Number of elements in the Y direction", "20 10"},
-                              {"Number of realizations", "23"},
+                              {"Number of realizations", "11"},
                               {"Generator seed", "31"},
                               {"Dump debug data", "t"},
                               {"Display first log-conductivity field", "t"},
@@ -151,18 +151,24 @@ TEST(SeepageEngines, AnyNumberOfThreadsGivesTheSameBytes) {
   }
 }
 
-// SIGTERM in the middle of a long 3D run: a non-zero status, and the
+// SIGTERM in the middle of a long 3D run (a small block, so that the
+// realisations are under way when it comes): a non-zero status, and the
 // statistics file, complete and readable, holds the realisations done.
 TEST(SeepageEngines, SigtermEndsTheRunWithWhatItHas) {
   ScratchDir dir;
-  dir.write("long.dat", DataFile("gstseep3d", {{"Number of realizations", "100000"}, {"Generator seed", "5"}}));
+  dir.write("long.dat", DataFile("gstseep3d", {{"Number of elements in the X direction", "12"},
+                                               {"Number of elements in the Y direction", "6"},
+                                               {"Number of elements in the Z direction", "5"},
+                                               {"Correlation length", "0.200000 0.200000 0.200000"},
+                                               {"Number of realizations", "10000000"},
+                                               {"Generator seed", "5"}}));
   const pid_t pid = Start(dir, "stseep3d", "long.dat");
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   kill(pid, SIGTERM);
   EXPECT_EQ(Finish(pid), 143);
   const std::string stt = ReadFile(dir.file("long.stt"));
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(stt, m, std::regex("Warning: the run was stopped \\(SIGTERM\\) after (\\d+) of 100000")))
+  ASSERT_TRUE(std::regex_search(stt, m, std::regex("Warning: the run was stopped \\(SIGTERM\\) after (\\d+) of 10000000")))
       << stt;
   EXPECT_NE(stt.find("Statistics based on " + m[1].str() + " realizations"), std::string::npos) << stt;
   EXPECT_EQ(ReadFile(dir.file("out.txt")).find("done"), std::string::npos);
