@@ -71,11 +71,10 @@ void InstallFontSubstitutes() {
   (void)installed;
 }
 
-QFont FormFont(qreal devicePixelRatio) {
+QFont FormFont() {
   InstallFontSubstitutes();
   QFont font(InstalledFamily("MS Sans Serif"), kFormPoints);
   font.setStyleHint(QFont::SansSerif);
-  if (devicePixelRatio == 1) font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 

@@ -10,12 +10,10 @@
 
 namespace korvel::qt {
 
-// The font of the form windows, for a screen of the given device pixel
-// ratio. Text is shaped as everywhere else; glyphs are fully hinted on an
-// unscaled screen only, where it keeps the stems sharp at 8 points (at
-// other ratios hinting would snap glyphs to device pixels that the logical
-// layout does not follow).
-QFont FormFont(qreal devicePixelRatio);
+// The font of the form windows. Text is shaped and hinted as everywhere
+// else on the desktop: a hinting chosen for one screen's scale would be
+// wrong on another the window is moved to.
+QFont FormFont();
 // A fixed-pitch font by the model's name and size; falls back to any
 // monospace font when the name is unknown.
 QFont FixedFont(const std::string& name, int points);

@@ -72,7 +72,7 @@ FormWindow::FormWindow(forms::Form& form) : form_(form) {
     buildPlainWindow();
   }
   window_->setObjectName(toQt(form_.name()));
-  window_->setFont(FormFont(window_->devicePixelRatioF()));
+  window_->setFont(FormFont());
   window_->installEventFilter(this);
   if (canvas_ != window_.get()) canvas_->installEventFilter(this);
   applyColor();  // before the controls exist, so no palette has to spread to them

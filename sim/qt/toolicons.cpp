@@ -42,7 +42,7 @@ QChar AcceleratorLetter(const std::string& caption) {
 // One font for all letter icons: the forms' own face; the letter is drawn
 // twice, a grid unit apart, to look bold without loading the bold face.
 QFont LetterFont() {
-  QFont f = FormFont(1);
+  QFont f = FormFont();
   f.setPixelSize(11);
   return f;
 }
