@@ -60,8 +60,8 @@ function(korvel_demo_histogram name)
   korvel_demo_tool(${name} SOURCES ${KORVEL_DEMO_SOURCE_DIR}/barhist_main.cpp)
 endfunction()
 
-# A test binary that runs the demo tools: they are built before it, and
-# KORVEL_DEMO_TOOL_DIR names their folder. Wired once the whole tree has been
+# A test binary that runs the demo tools: they are built before it (their
+# folder is KorvelDemoToolDir() of tests/support/paths.h). Wired once the whole tree has been
 # read, so tools registered after the call count too.
 function(korvel_demo_test_tools target)
   # A deferred call reads its arguments when it runs: pass the name as text.
@@ -75,5 +75,4 @@ function(_korvel_demo_wire_test target)
   endif()
   get_property(tools GLOBAL PROPERTY KORVEL_DEMO_TOOLS)
   add_dependencies(${target} ${tools})
-  target_compile_definitions(${target} PRIVATE KORVEL_DEMO_TOOL_DIR="$<TARGET_FILE_DIR:drawfig>")
 endfunction()

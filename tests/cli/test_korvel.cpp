@@ -18,6 +18,7 @@
 
 #include "core/process.h"
 #include "kit/registry.h"
+#include "support/paths.h"
 #include "support/text.h"
 
 namespace korvel::cli {
@@ -596,7 +597,7 @@ TEST_F(Korvel, RunPrintsTheSettingsMessagesFirstAndRunsNothingUnlessForced) {
   };
   // Without a file of the user's the shared one is read, where one is
   // installed (as in a build whose prefix holds the demo installation).
-  const bool sharedFile = fs::exists(KORVEL_SYSCONFDIR "/korvel.inf") || fs::exists("/etc/korvel.inf");
+  const bool sharedFile = fs::exists(KorvelSysconfDir() + "/korvel.inf") || fs::exists("/etc/korvel.inf");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (!c.settings && sharedFile) continue;

@@ -12,13 +12,14 @@
 #include "core/process.h"
 #include "demo/formats.h"
 #include "scratch_dir.h"
+#include "support/paths.h"
 
 namespace korvel::demo {
 namespace {
 
 using testing_support::ScratchDir;
 
-std::string Tool(const std::string& name) { return std::string(KORVEL_DEMO_TOOL_DIR) + "/" + name; }
+std::string Tool(const std::string& name) { return KorvelDemoToolDir() + "/" + name; }
 
 struct ToolRun {
   int status;

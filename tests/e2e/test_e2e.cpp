@@ -12,6 +12,7 @@
 #include "core/summarywin.h"
 #include "stwall2d/gui/Mainform.h"
 #include "support/fakes.h"
+#include "support/paths.h"
 
 namespace korvel {
 namespace {
@@ -27,7 +28,7 @@ class EndToEnd : public ::testing::Test {
   std::unique_ptr<stwall2d::TForm1> form;
 
   void SetUp() override {
-    ws.writeSettings(std::string("BINDIR ") + KORVEL_DEMO_TOOL_DIR + "\nHELPDIR " KORVEL_BINARY_DIR "/help\n" +
+    ws.writeSettings(std::string("BINDIR ") + KorvelDemoToolDir() + "\nHELPDIR " + KorvelBinaryDir() + "/help\n" +
                      "GHOSTVIEW /bin/true\n");
     form = std::make_unique<stwall2d::TForm1>(env);
     ASSERT_TRUE(ws.dialogs.take().empty());

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "demo/scratch_dir.h"
+#include "support/paths.h"
 
 extern char** environ;
 
@@ -35,7 +36,7 @@ std::string ReadFile(const std::string& path) {
 // The program's default data file (the golden file written by hand) with
 // the labelled lines replaced: each pair is a label's start and its values.
 std::string DataFile(const std::string& program, const std::vector<std::pair<std::string, std::string>>& values) {
-  std::string text = ReadFile(KORVEL_SOURCE_DIR "/tests/golden/" + program + ".dat");
+  std::string text = ReadFile(KorvelSourceDir() + "/tests/golden/" + program + ".dat");
   for (const auto& [label, value] : values) {
     const std::size_t at = text.find(label);
     EXPECT_NE(at, std::string::npos) << label;
@@ -50,7 +51,7 @@ std::string DataFile(const std::string& program, const std::vector<std::pair<std
 // Starts ENGINE [ARGS] FILE with its output to out.txt in the folder.
 pid_t Start(const ScratchDir& dir, const std::string& engine, const std::string& file,
             std::vector<std::string> args = {}) {
-  const std::string path = std::string(KORVEL_DEMO_TOOL_DIR "/") + engine;
+  const std::string path = KorvelDemoToolDir() + "/" + engine;
   const std::string data = dir.file(file), out = dir.file("out.txt");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);

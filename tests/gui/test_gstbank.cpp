@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "gui/frontendwindow.h"
+#include "support/paths.h"
 
 namespace fs = std::filesystem;
 using korvel::testing::Workspace;
@@ -19,7 +20,7 @@ class GstbankWindow : public QObject, public korvel::testing::FrontEndWindow {
  private slots:
   void init() {
     freshWorkspace();
-    ws->fixedLocationsPrefix(KORVEL_BINARY_DIR "/help", "stbank2d");
+    ws->fixedLocationsPrefix(KorvelBinaryDir() + "/help", "stbank2d");
     QVERIFY(start("gstbank"));
     QCOMPARE(ws->dialogs.take(), std::vector<std::string>{});
   }

@@ -12,6 +12,7 @@
 #include "gui/frontendwindow.h"
 #include "qt/qtprinter.h"
 #include "qt/qtprocessrunner.h"
+#include "support/paths.h"
 
 namespace fs = std::filesystem;
 
@@ -25,7 +26,7 @@ class Gstcol2dWindow : public QObject, public korvel::testing::FrontEndWindow {
  private slots:
   void init() {
     freshWorkspace();
-    ws->writeSettings(std::string("BINDIR ") + KORVEL_DEMO_TOOL_DIR + "\nHELPDIR " KORVEL_BINARY_DIR "/help\n" +
+    ws->writeSettings(std::string("BINDIR ") + KorvelDemoToolDir() + "\nHELPDIR " + KorvelBinaryDir() + "/help\n" +
                       "GHOSTVIEW /bin/true\n");
     runner = std::make_unique<korvel::qt::QtProcessRunner>();
     printer = std::make_unique<korvel::qt::QtPrinter>();

@@ -13,6 +13,7 @@
 #include "qt/qtprinter.h"
 #include "qt/qtprocessrunner.h"
 #include "stfoot2d/gui/Mainform.h"
+#include "support/paths.h"
 
 namespace fs = std::filesystem;
 
@@ -28,7 +29,7 @@ class Gstfoot2dWindow : public QObject, public korvel::testing::FrontEndWindow {
  private slots:
   void init() {
     freshWorkspace();
-    ws->writeSettings(std::string("BINDIR ") + KORVEL_DEMO_TOOL_DIR + "\nHELPDIR " KORVEL_BINARY_DIR "/help\n" +
+    ws->writeSettings(std::string("BINDIR ") + KorvelDemoToolDir() + "\nHELPDIR " + KorvelBinaryDir() + "/help\n" +
                       "GHOSTVIEW /bin/true\n");
     runner = std::make_unique<korvel::qt::QtProcessRunner>();
     printer = std::make_unique<korvel::qt::QtPrinter>();

@@ -15,6 +15,7 @@
 #include "qt/qtprinter.h"
 #include "qt/qtprocessrunner.h"
 #include "stsink2d/gui/Mainform.h"
+#include "support/paths.h"
 
 namespace fs = std::filesystem;
 
@@ -45,7 +46,7 @@ class Gstsink2dWindow : public QObject, public korvel::testing::FrontEndWindow {
  private slots:
   void init() {
     freshWorkspace();
-    ws->writeSettings(std::string("BINDIR ") + KORVEL_DEMO_TOOL_DIR + "\nHELPDIR " KORVEL_BINARY_DIR "/help\n" +
+    ws->writeSettings(std::string("BINDIR ") + KorvelDemoToolDir() + "\nHELPDIR " + KorvelBinaryDir() + "/help\n" +
                       "GHOSTVIEW /bin/true\n");
     runner = std::make_unique<korvel::qt::QtProcessRunner>();
     printer = std::make_unique<korvel::qt::QtPrinter>();

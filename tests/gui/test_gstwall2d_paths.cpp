@@ -22,6 +22,7 @@
 #include "qt/qtprinter.h"
 #include "qt/qtprocessrunner.h"
 #include "stwall2d/gui/Mainform.h"
+#include "support/paths.h"
 
 namespace fs = std::filesystem;
 using korvel::testing::Workspace;
@@ -39,7 +40,7 @@ class Gstwall2dPaths : public QObject, public korvel::testing::FrontEndWindow {
  private slots:
   void init() {
     freshWorkspace();
-    ws->writeSettings(std::string("BINDIR ") + KORVEL_DEMO_TOOL_DIR + "\nHELPDIR " KORVEL_BINARY_DIR "/help\n" +
+    ws->writeSettings(std::string("BINDIR ") + KorvelDemoToolDir() + "\nHELPDIR " + KorvelBinaryDir() + "/help\n" +
                       "GHOSTVIEW /bin/true\n");
     runner = std::make_unique<korvel::qt::QtProcessRunner>();
     printer = std::make_unique<korvel::qt::QtPrinter>();

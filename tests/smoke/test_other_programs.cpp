@@ -16,6 +16,7 @@
 #include "core/mainform.h"
 #include "kit/registry.h"
 #include "support/fakes.h"
+#include "support/paths.h"
 #include "support/text.h"
 
 namespace korvel {
@@ -70,7 +71,7 @@ TEST(DesktopEntries, PassTheChosenFileToTheFrontEndsThatReadDataFiles) {
   for (const kit::FrontEnd* fe : kit::FrontEnds()) {
     const std::string id = fe->info.id;
     SCOPED_TRACE(id);
-    const fs::path entry = fs::path(KORVEL_BINARY_DIR) / "desktop" / (id + ".desktop");
+    const fs::path entry = fs::path(KorvelBinaryDir()) / "desktop" / (id + ".desktop");
     if (!fs::exists(entry)) GTEST_SKIP() << "built without the windows";
     std::string exec;
     for (const std::string& line : testing::Lines(Workspace::read(entry)))

@@ -20,6 +20,7 @@
 #include "core/histwin.h"
 #include "kit/registry.h"
 #include "support/formdriver.h"
+#include "support/paths.h"
 #include "support/text.h"
 
 namespace korvel {
@@ -41,10 +42,10 @@ class Smoke : public ::testing::TestWithParam<const kit::FrontEnd*>, public Form
       : FormDriver<>(GetParam()->make, [](Workspace& ws) {
           fs::create_directories(ws.dir / "bin");
           Workspace::write(ws.dir / "bin" / GetParam()->info.engine, "");
-          ws.writeSettings("BINDIR " + (ws.dir / "bin").string() + "\nHELPDIR " KORVEL_BINARY_DIR
+          ws.writeSettings("BINDIR " + (ws.dir / "bin").string() + "\nHELPDIR " + KorvelBinaryDir() +
                            "/help\nGHOSTVIEW /usr/bin/gv\n");
           if (!GetParam()->info.readsSettings)
-            ws.fixedLocationsPrefix(KORVEL_BINARY_DIR "/help", GetParam()->info.engine);
+            ws.fixedLocationsPrefix(KorvelBinaryDir() + "/help", GetParam()->info.engine);
         }) {}
 
   std::string id() const { return GetParam()->info.id; }

@@ -12,6 +12,7 @@
 #include "core/summary.h"
 #include "demo/formats.h"
 #include "demo/scratch_dir.h"
+#include "support/paths.h"
 
 namespace korvel::demo {
 namespace {
@@ -81,7 +82,7 @@ struct EngineRun {
 
 EngineRun RunEngine(const ScratchDir& dir, const std::string& dataFile) {
   Command c;
-  c.program = std::string(KORVEL_DEMO_TOOL_DIR) + "/stwall2d";
+  c.program = KorvelDemoToolDir() + "/stwall2d";
   c.args = {dataFile};
   c.workDir = dir.path().string();
   c.display = "stwall2d " + dataFile;

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The KORVEL developers
 //
 // The built demo engines run from a test (targets with the demo tools only:
-// KORVEL_DEMO_TOOL_DIR names their folder).
+// KorvelDemoToolDir() names their folder).
 #pragma once
 
 #include <cstdio>
@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "support/fakes.h"
+#include "support/paths.h"
 
 namespace korvel::testing {
 
 // Runs engine on file in the working folder, its output and errors to
 // out.txt there; the command's status (0 when it ended well).
 inline int RunDemoEngine(const Workspace& ws, const std::string& engine, const std::string& file) {
-  const std::string command = std::string(KORVEL_DEMO_TOOL_DIR "/") + engine + " " + (ws.dir / file).string() + " > " +
+  const std::string command = KorvelDemoToolDir() + "/" + engine + " " + (ws.dir / file).string() + " > " +
                               (ws.dir / "out.txt").string() + " 2>&1";
   return std::system(command.c_str());
 }

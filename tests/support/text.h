@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/paths.h"
+
 namespace korvel::testing {
 
 inline std::vector<std::string> Lines(const std::string& text) {
@@ -36,7 +38,7 @@ inline void WriteFile(const std::string& path, const std::string& text) {
 
 // The path of a front-end's hand-written default data file.
 inline std::string GoldenPath(const std::string& id) {
-  return std::string(KORVEL_SOURCE_DIR "/tests/golden/") + id + ".dat";
+  return KorvelSourceDir() + "/tests/golden/" + id + ".dat";
 }
 
 // A front-end's hand-written default data file ("" when there is none).

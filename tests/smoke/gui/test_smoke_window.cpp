@@ -21,6 +21,7 @@
 #include "gui/desktopchecks.h"
 #include "gui/frontendwindow.h"
 #include "kit/registry.h"
+#include "support/paths.h"
 #include "support/text.h"
 
 namespace fs = std::filesystem;
@@ -37,7 +38,7 @@ class SmokeWindow : public QObject, public korvel::testing::FrontEndWindow {
     if (!entry) return false;
     fs::create_directories(ws->dir / "bin");
     Workspace::write(ws->dir / "bin" / entry->info.engine, "");
-    if (!entry->info.readsSettings) ws->fixedLocationsPrefix(KORVEL_BINARY_DIR "/help", entry->info.engine);
+    if (!entry->info.readsSettings) ws->fixedLocationsPrefix(KorvelBinaryDir() + "/help", entry->info.engine);
     return start(id.toStdString());
   }
 
