@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <atomic>
+#include <barrier>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
@@ -447,24 +448,40 @@ int EngineRun::run() {
     if (r == 1 && times_) times_->first = std::chrono::duration<double>(std::chrono::steady_clock::now() - loopStart).count();
     if (nsim >= 10 && r % (nsim / 10) == 0) say(strformat("realization %d of %d", r, nsim));
   };
-  // Batches of realisations: the threads take them in turn, then the
-  // batch is written in realisation order. On one thread a batch is one
-  // realisation.
-  const int batchSize = threads == 1 ? 1 : 4 * threads;
-  int r = 1;
-  while (r <= nsim && !stopRequested) {
-    const int batch = std::min(batchSize, nsim - r + 1);
-    std::vector<Outcome> outcomes(static_cast<std::size_t>(batch));
-    std::atomic<int> cursor{0};
-    auto work = [&](Model& model) {
+  // Batches of realisations: the threads take them in turn, then the batch
+  // is written in realisation order. On one thread a batch is one
+  // realisation. The threads live for the whole run (their random-field
+  // workspaces with them), meeting at a barrier before and after each batch.
+  const int batchSize = threads == 1 ? 1 : 8 * threads;
+  int r = 1, batch = 0;
+  bool finished = false;
+  std::vector<Outcome> outcomes;
+  std::atomic<int> cursor{0};
+  std::barrier meet(threads);
+  auto work = [&](Model& model, SoilValues& soil) {
+    for (int i; (i = cursor.fetch_add(1)) < batch && !stopRequested;)
+      outcomes[static_cast<std::size_t>(i)] = realiseOne(model, r + i, soil);
+  };
+  std::vector<std::thread> workers;
+  for (int t = 1; t < threads; ++t)
+    workers.emplace_back([&, t] {
       SoilValues soil;
-      for (int i; (i = cursor.fetch_add(1)) < batch && !stopRequested;)
-        outcomes[static_cast<std::size_t>(i)] = realiseOne(model, r + i, soil);
-    };
-    std::vector<std::thread> workers;
-    for (int t = 1; t < threads; ++t) workers.emplace_back(work, std::ref(*models[static_cast<std::size_t>(t)]));
-    work(model_);
-    for (std::thread& w : workers) w.join();
+      for (;;) {
+        meet.arrive_and_wait();  // a batch is ready, or the run is over
+        if (finished) return;
+        work(*models[static_cast<std::size_t>(t)], soil);
+        meet.arrive_and_wait();  // the batch is done
+      }
+    });
+  SoilValues soil;
+  for (;;) {
+    if (r > nsim || stopRequested) break;
+    batch = std::min(batchSize, nsim - r + 1);
+    outcomes.assign(static_cast<std::size_t>(batch), Outcome{});
+    cursor = 0;
+    meet.arrive_and_wait();
+    work(model_, soil);
+    meet.arrive_and_wait();
     bool whole = true;
     for (Outcome& o : outcomes) {
       if (!o.ran) {  // stopped: the realisations before it are kept
@@ -475,6 +492,9 @@ int EngineRun::run() {
     }
     if (!whole) break;
   }
+  finished = true;
+  meet.arrive_and_wait();
+  for (std::thread& w : workers) w.join();
   const bool stopped = r <= nsim;
   for (std::FILE* f : files_)
     if (f) std::fclose(f);
