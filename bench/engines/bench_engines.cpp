@@ -139,14 +139,14 @@ Figures Measure(const Case& c, bool engineFirst) {
     const std::string path = (dir / "floor.dat").string();
     std::ofstream(path, std::ios::binary) << DataFile(c, 1 + n);
     demo::LoadedRun run = Load(c, path);
-    const auto& spec = dynamic_cast<const engine::SeepEngine&>(*run.model).spec();
+    const auto& setup = dynamic_cast<const engine::SeepEngine&>(*run.model).setup();
     std::vector<std::string> warning;
     const demo::SoilSampler sampler(run.input.grid, run.input.soil, demo::CovarianceOf(run.input),
                                     static_cast<std::uint64_t>(run.input.seed), warning);
-    fe::Seepage solver(spec.block, spec.walls);
+    fe::Seepage solver(setup.block, setup.walls);
     f.unknowns = solver.unknowns();
     // The engine's start for conjugate gradients: the uniform block's heads.
-    solver.assemble(std::vector<double>(static_cast<std::size_t>(spec.block.elements()), 1.0));
+    solver.assemble(std::vector<double>(static_cast<std::size_t>(setup.block.elements()), 1.0));
     if (solver.solveSystem()) solver.keepAsStart();
     demo::SoilValues soil;
     std::vector<double> k;
@@ -154,7 +154,7 @@ Figures Measure(const Case& c, bool engineFirst) {
       if (r == 2) f.field = f.assembly = f.solve = f.post = 0;  // the first realisation is a warm-up
       f.field += Seconds([&] { sampler.sample(r, soil); });
       f.assembly += Seconds([&] {
-        engine::SeepEngine::Conductivities(spec.block, soil[0], k);
+        engine::SeepEngine::Conductivities(setup.block, soil[0], k);
         solver.assemble(k);
       });
       f.solve += Seconds([&] {

@@ -30,7 +30,7 @@ inline constexpr double kHeadDifference = 1.0;     // dH: flows read as q / dH
 inline constexpr double kUnitWeightWater = 9.81;  // kN/m^3
 inline constexpr int kMaxExitColumns = 4;          // exit gradients a .grd record holds
 
-struct SeepSpec {
+struct SeepSetup {
   fe::Block block;  // y up from the base, z along the walls
   double condMean = 1.0, condSD = 0.0;  // as the data file gives them, for its checks
   std::vector<fe::Wall> walls;
@@ -74,7 +74,7 @@ int ExitColumnsOf(const Record& p) {
 
 class SeepEngine : public demo::Model {
  public:
-  explicit SeepEngine(SeepSpec spec) : spec_(std::move(spec)) {}
+  explicit SeepEngine(SeepSetup setup) : setup_(std::move(setup)) {}
 
   void checkInput(const demo::EngineInput& in, demo::Block& errors) const override;
   void prepare(const demo::EngineInput& in, std::vector<demo::Block>& warnings) override;
@@ -87,16 +87,16 @@ class SeepEngine : public demo::Model {
   std::vector<std::string> finalFiles() const override;
   void finish(const std::string& baseName, int realisations, std::vector<demo::Block>& warnings) override;
 
-  std::unique_ptr<demo::Model> clone() const override { return std::make_unique<SeepEngine>(spec_); }
+  std::unique_ptr<demo::Model> clone() const override { return std::make_unique<SeepEngine>(setup_); }
   void gather(int realisation, const std::vector<double>& kept) override;
 
-  const SeepSpec& spec() const { return spec_; }
+  const SeepSetup& setup() const { return setup_; }
   // The element conductivities of fe order (j up from the base) from the
   // field's cells (row 0 at the top).
   static void Conductivities(const fe::Block& block, const std::vector<double>& lnk, std::vector<double>& k);
 
  private:
-  SeepSpec spec_;
+  SeepSetup setup_;
   const demo::EngineInput* in_ = nullptr;
   std::optional<fe::Seepage> solver_;
   double unitFlow_ = 0.0;  // q for k = 1

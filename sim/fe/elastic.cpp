@@ -106,7 +106,7 @@ struct Elastic::Impl {
   }
 };
 
-std::string Elastic::whyNot(const Layer& layer, double poisson, const std::vector<FootingSpec>& footings) {
+std::string Elastic::whyNot(const Layer& layer, double poisson, const std::vector<FootingPatch>& footings) {
   if (layer.nx < 1 || layer.ny < 1 || layer.nz < 0) return "the layer needs at least one element each way";
   auto positive = [](double v) { return v > 0.0 && std::isfinite(v); };
   if (!positive(layer.dx) || !positive(layer.dy) || (layer.threeD() && !positive(layer.dz)))
@@ -129,7 +129,7 @@ std::string Elastic::whyNot(const Layer& layer, double poisson, const std::vecto
   return {};
 }
 
-Elastic::Elastic(const Layer& layer, double poisson, Integration integration, std::vector<FootingSpec> footings)
+Elastic::Elastic(const Layer& layer, double poisson, Integration integration, std::vector<FootingPatch> footings)
     : impl_(std::make_unique<Impl>()) {
   if (const std::string why = whyNot(layer, poisson, footings); !why.empty()) throw std::invalid_argument(why);
   Impl& m = *impl_;
@@ -155,7 +155,7 @@ Elastic::Elastic(const Layer& layer, double poisson, Integration integration, st
   std::vector<int> tie(static_cast<std::size_t>(nodes * d), -1);  // index of a footing unknown
   std::vector<bool> tiedFixed;
   int ties = 0;
-  for (const FootingSpec& f : footings) {
+  for (const FootingPatch& f : footings) {
     const int y0 = d == 3 ? f.patch.y0 : 0, y1 = d == 3 ? f.patch.y1 : 0;
     for (int c = 0; c < d; ++c) {
       if (c != v && !f.rough) continue;

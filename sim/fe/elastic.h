@@ -44,7 +44,7 @@ struct Patch {
   int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
 };
 
-struct FootingSpec {
+struct FootingPatch {
   Patch patch;
   bool rough = false;
 };
@@ -57,8 +57,8 @@ enum class Integration {
 class Elastic {
  public:
   // Throws std::invalid_argument with whyNot's reason.
-  Elastic(const Layer& layer, double poisson, Integration integration, std::vector<FootingSpec> footings);
-  static std::string whyNot(const Layer& layer, double poisson, const std::vector<FootingSpec>& footings);
+  Elastic(const Layer& layer, double poisson, Integration integration, std::vector<FootingPatch> footings);
+  static std::string whyNot(const Layer& layer, double poisson, const std::vector<FootingPatch>& footings);
   ~Elastic();
   Elastic(Elastic&&) noexcept;
   Elastic& operator=(Elastic&&) noexcept;

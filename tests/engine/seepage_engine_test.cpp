@@ -62,9 +62,9 @@ struct SeepRun {
   std::vector<std::vector<double>> flo, cnd;
 };
 
-SeepRun RunSeep(const ScratchDir& dir, const demo::EngineInput& in, SeepSpec spec) {
-  spec.condMean = 1.0;  // checked only; the field comes from the input's soil
-  SeepEngine model(spec);
+SeepRun RunSeep(const ScratchDir& dir, const demo::EngineInput& in, SeepSetup setup) {
+  setup.condMean = 1.0;  // checked only; the field comes from the input's soil
+  SeepEngine model(setup);
   SeepRun r;
   r.status = demo::RunEngine(kEngine, in, model, dir.file("seep"), nullptr);
   r.stt = dir.read("seep.stt");

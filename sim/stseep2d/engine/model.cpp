@@ -18,7 +18,7 @@ std::unique_ptr<demo::Model> EngineModel(TForm1Base& base, demo::EngineInput& in
   demo::TakeSimulation(p.Sim, nullptr, in);
   in.uniformField = p.UniformFld != 0;
   in.field = {.on = p.PltFld != 0, .realisation = 1, .property = 0};
-  engine::SeepSpec spec{.block = {.nx = nx, .ny = p.Nye, .dx = p.XDimen, .dy = p.YDimen},
+  engine::SeepSetup setup{.block = {.nx = nx, .ny = p.Nye, .dx = p.XDimen, .dy = p.YDimen},
                         .condMean = p.CondMean,
                         .condSD = p.CondSD,
                         .walls = engine::WallsOf(p),
@@ -36,8 +36,8 @@ std::unique_ptr<demo::Model> EngineModel(TForm1Base& base, demo::EngineInput& in
                         .headFields = p.PltHead != 0};
   // The head files hold the values; the field viewer shades them with its
   // own levels.
-  if (p.PltHead) spec.unusedFields = {"NumContoursMean", "NumContoursSD"};
-  return std::make_unique<engine::SeepEngine>(spec);
+  if (p.PltHead) setup.unusedFields = {"NumContoursMean", "NumContoursSD"};
+  return std::make_unique<engine::SeepEngine>(setup);
 }
 
 }  // namespace korvel::stseep2d

@@ -17,7 +17,7 @@ std::unique_ptr<demo::Model> EngineModel(TForm1Base& base, demo::EngineInput& in
   in.soil.properties = {demo::LogConductivity(p.CondMean, p.CondSD)};
   demo::TakeSimulation(p.Sim, nullptr, in);
   in.uniformField = p.UniformFld != 0;
-  const engine::SeepSpec spec{
+  const engine::SeepSetup setup{
       .block = {.nx = nx, .ny = p.Nye, .nz = p.Nze, .dx = p.XDimen, .dy = p.YDimen, .dz = p.ZDimen},
       .condMean = p.CondMean,
       .condSD = p.CondSD,
@@ -25,7 +25,7 @@ std::unique_ptr<demo::Model> EngineModel(TForm1Base& base, demo::EngineInput& in
       .outputFlow = p.OutputFlow != 0,
       .outputBlock = p.OutputBlock != 0,
       .outputAve = p.OutputAve != 0};
-  return std::make_unique<engine::SeepEngine>(spec);
+  return std::make_unique<engine::SeepEngine>(setup);
 }
 
 }  // namespace korvel::stseep3d
